@@ -1,0 +1,28 @@
+#include "runtime/core/Event.h"
+
+#include "runtime/core/EventDispatcher.h"
+
+namespace kardelo {
+
+Event::Event(QString type, bool bubbles) : _type(std::move(type)), _bubbles(bubbles) {}
+
+Event::Event(const Event& other) : Object(other), _type(other._type), _bubbles(other._bubbles) {}
+
+Event::~Event() = default;
+
+Ref<EventDispatcher> Event::target() const
+{
+    return _target;
+}
+
+Ref<EventDispatcher> Event::currentTarget() const
+{
+    return _currentTarget;
+}
+
+Ref<Event> Event::clone() const
+{
+    return make<Event>(*this);
+}
+
+} // namespace kardelo
