@@ -1,0 +1,50 @@
+#pragma once
+
+#include "client/common/interfaces/ICleanable.h"
+#include "client/common/interfaces/ITimerListener.h"
+#include "runtime/core/EventDispatcher.h"
+
+namespace kardelo {
+
+class BaseHUD;
+class GameScreen;
+class LoadingCircle;
+class LobbyScreenMobile;
+
+/// Owns the HUD, the lobby screen and the game screen, and swaps the last two. It is `ui` of `Global`.
+class UserInterface : public EventDispatcher, public ICleanable, public ITimerListener {
+public:
+    UserInterface();
+
+    /// Closes the open popups and the table, and shows the lobby with the HUD.
+    Ref<LobbyScreenMobile> addLobbyScreen();
+    void addHud();
+    /// Closes the open popups and the lobby, and shows the table.
+    Ref<GameScreen> addGameScreen(int seatCount = 2);
+    void removeGameScreen();
+    void removeLobbyScreen();
+
+    void addLoadingCircle();
+    void removeLoadingCircle();
+    void showComingSoon();
+
+    Ref<BaseHUD> hud() const { return _hud; }
+    /// Empty while the player is at a table.
+    Ref<LobbyScreenMobile> lobbyScreen() const { return _lobbyScreenMobile; }
+    /// Empty in the lobby.
+    Ref<GameScreen> gameScreen() const { return _gameScreen; }
+
+    /// Has the lobby screen and the HUD, where they exist, set their texts again.
+    void updateLocale();
+
+    void cleanUp() override;
+    void timerListener(Milliseconds) override {}
+
+private:
+    Ref<BaseHUD> _hud;
+    Ref<LobbyScreenMobile> _lobbyScreenMobile;
+    Ref<GameScreen> _gameScreen;
+    Ref<LoadingCircle> _loadingCircle;
+};
+
+} // namespace kardelo
