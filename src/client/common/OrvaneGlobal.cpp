@@ -1,0 +1,18 @@
+#include "client/common/OrvaneGlobal.h"
+
+#include "runtime/core/Static.h"
+
+namespace kardelo {
+
+OrvaneGlobal& OrvaneGlobal::get()
+{
+    static Static<OrvaneGlobal> record;
+    return *record;
+}
+
+void OrvaneGlobal::initControllers()
+{
+    // WIRE(ResourceManager): start the four services
+}
+
+} // namespace kardelo

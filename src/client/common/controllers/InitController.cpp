@@ -1,0 +1,34 @@
+#include "client/common/controllers/InitController.h"
+
+#include "client/common/OrvaneGlobal.h"
+
+#include <algorithm>
+
+namespace kardelo {
+
+void InitController::add(const Ref<InitAction>& step)
+{
+    if (std::find(_queue.begin(), _queue.end(), step) == _queue.end())
+        _queue.push_back(step);
+}
+
+void InitController::start()
+{
+    if (_queue.empty()) {
+        dispatchEvent(Event(Event::COMPLETE));
+        // WIRE(ViewPort): input on
+        return;
+    }
+    const Ref<InitAction> step = _queue.front();
+    step->addEventListener(Event::COMPLETE, this, &InitController::onStepComplete);
+    step->execute();
+}
+
+void InitController::onStepComplete()
+{
+    _queue.front()->removeEventListeners(this);
+    _queue.pop_front();
+    start();
+}
+
+} // namespace kardelo
