@@ -1,5 +1,6 @@
 #include "support/RuntimeTest.h"
 
+#include "runtime/core/Configuration.h"
 #include "runtime/core/EventLoop.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Static.h"
@@ -27,6 +28,7 @@ bool deliverQtEvents()
 RuntimeTest::RuntimeTest()
 {
     Clock::takeOver(START_TIME);
+    Configuration::set("device/storage", temporaryPath("storage"));
     Log::setSink([this](Log::Level level, const QString& line) {
         if (level == Log::Level::Error)
             _errors.append(line);
