@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/core/Event.h"
+
+namespace kardelo {
+
+/// Reports that an asset bundle is ready to use.
+class AssetManagerEvent : public Cloneable<AssetManagerEvent> {
+public:
+    static constexpr auto ASSET_LOADED = "assetLoaded";
+
+    struct Params {
+        /// The bundle's name, without an extension.
+        QString assetFileName;
+    };
+
+    explicit AssetManagerEvent(QString type, Params params = {}, bool bubbles = false)
+        : Cloneable(std::move(type), bubbles), _params(std::move(params))
+    {
+    }
+
+    const Params& params() const { return _params; }
+
+private:
+    Params _params;
+};
+
+} // namespace kardelo
