@@ -1,0 +1,56 @@
+#include "client/rummy/data/GameData.h"
+
+#include "client/common/OrvaneGlobal.h"
+#include "runtime/core/Configuration.h"
+#include "runtime/core/Static.h"
+
+namespace kardelo {
+
+namespace {
+
+QString startUpValue(const QString& key)
+{
+    return OrvaneGlobal::get().flashVars[key].toString();
+}
+
+} // namespace
+
+GameData& GameData::get()
+{
+    static Static<GameData> data;
+    return *data;
+}
+
+void GameData::removeGiftFromList(int index)
+{
+    if (index >= 0 && index < std::ssize(receivedGiftList))
+        receivedGiftList.erase(receivedGiftList.begin() + index);
+}
+
+QString GameData::KontagentApiKey()
+{
+    const QString key = startUpValue("kontagent_id");
+    return key.isEmpty() ? Configuration::text("analytics/key") : key;
+}
+
+QString GameData::faceBookUrl()
+{
+    return Configuration::text("hosts/graph");
+}
+
+QString GameData::getFacebookPath(const QString& id)
+{
+    return faceBookUrl() + id + "/picture";
+}
+
+QString GameData::giftBasePath()
+{
+    return startUpValue("baseUrl") + "gifts/";
+}
+
+QString GameData::getGiftPath(const QString& image, const QString& category, const QString& extension)
+{
+    return giftBasePath() + category + '/' + image + extension;
+}
+
+} // namespace kardelo
