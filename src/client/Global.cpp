@@ -1,5 +1,7 @@
 #include "client/Global.h"
 
+#include "client/common/OrvaneGlobal.h"
+#include "client/rummy/player/Player.h"
 #include "runtime/core/Static.h"
 
 namespace kardelo {
@@ -8,6 +10,11 @@ Global& Global::get()
 {
     static Static<Global> instance;
     return *instance;
+}
+
+Ref<Player> Global::player()
+{
+    return OrvaneGlobal::get().player.as<Player>();
 }
 
 } // namespace kardelo

@@ -28,7 +28,8 @@ struct LocalUserProfile {
     static inline const std::vector<int> conservativeList = {250, 500};
     static inline const std::vector<int> moderateList = {1000, 5000, 10000, 20000};
     static inline const std::vector<int> aggressiveList = {40000, 50000, 100000};
-    static inline const std::array<std::vector<int>, 3> stakeRangeArray = {conservativeList, moderateList, aggressiveList};
+    static inline const std::array<std::vector<int>, 3> stakeRangeArray = {conservativeList, moderateList,
+                                                                           aggressiveList};
 
     bool operator==(const LocalUserProfile&) const = default;
 };

@@ -92,7 +92,8 @@ struct GameData {
     static QString getFacebookPath(const QString& id);
     static QString giftBasePath();
     /// The category is used as given; the folders are named in lower case.
-    static QString getGiftPath(const QString& image, const QString& category, const QString& extension = GiftItemInfo::GIFT_TYPE_PNG);
+    static QString getGiftPath(const QString& image, const QString& category,
+                               const QString& extension = GiftItemInfo::GIFT_TYPE_PNG);
 
     /// The place of the first equal entry, or -1.
     static int getIndex(const QStringList& list, const QString& value) { return int(list.indexOf(value)); }

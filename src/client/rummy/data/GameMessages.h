@@ -7,22 +7,28 @@ struct GameMessages {
     GameMessages() = delete;
 
     // Shown as they stand, whatever the language.
-    static constexpr auto INSUFFICIENT_BALANCE_JOIN = "You do not have chips to play this game. To continue, convert your gold to chips.";
-    static constexpr auto INSUFFICIENT_BALANCE_PLAY_NOW = "You do not have chips to play this game. To continue, convert your gold to chips.";
-    static constexpr auto INSUFFICIENT_BALANCE_BUY_GIFT = "Insufficient chips. To continue, convert your gold to chips.";
+    static constexpr auto INSUFFICIENT_BALANCE_JOIN =
+        "You do not have chips to play this game. To continue, convert your gold to chips.";
+    static constexpr auto INSUFFICIENT_BALANCE_PLAY_NOW =
+        "You do not have chips to play this game. To continue, convert your gold to chips.";
+    static constexpr auto INSUFFICIENT_BALANCE_BUY_GIFT =
+        "Insufficient chips. To continue, convert your gold to chips.";
 
     // In the free-chips popup until the language has replaced them.
     static constexpr auto FREECHIP_REFILL_TITLE = "REFILL";
     static constexpr auto FREECHIP_REFILL_TXT = "Refill to 250 chips and get back in form in your favorite game";
     static constexpr auto FREECHIP_OFFER_TITLE = "OFFERS";
-    static constexpr auto FREECHIP_OFFER_TXT = "Earn Free chips by just by looking at the Offer wall and choosing the one you like";
+    static constexpr auto FREECHIP_OFFER_TXT =
+        "Earn Free chips by just by looking at the Offer wall and choosing the one you like";
     static constexpr auto FREECHIP_INVITE_TITLE = "invite friends";
-    static constexpr auto FREECHIP_INVITE_TXT = "Earn 1000 Chips with every invite and 4000  when they join.Invite 250 friends to get 10,000 Chips";
+    static constexpr auto FREECHIP_INVITE_TXT =
+        "Earn 1000 Chips with every invite and 4000  when they join.Invite 250 friends to get 10,000 Chips";
 
     // "%nm%" stands for the name of the player, "%d1%" and "%d2%" for numbers.
     static constexpr auto ASK_TODESCARD = "%nm%, please discard a card to make a valid show.";
     static constexpr auto TABLE_SPECTATOR_MSG = "Welcome %nm%, have a seat and wait for the next round.";
-    static constexpr auto cm_INVITE_BONUS = "You earn %d1% Chips. You will earn more %d2% Chips when your friends join Kardelo.";
+    static constexpr auto cm_INVITE_BONUS =
+        "You earn %d1% Chips. You will earn more %d2% Chips when your friends join Kardelo.";
 
     // The language files hold these under "messages." and the name.
     static constexpr auto PickErrorMessage = "You can't draw a card now.";

@@ -11,7 +11,8 @@ QString GiftItemInfo::GiftImageURL() const
 
 QString GiftItemInfo::toString() const
 {
-    return QString("Gift Info: %1, %2, %3, Sender: %4, Receiver: %5").arg(GiftID, GiftName, GiftCategory, Sender, Receiver);
+    return QString("Gift Info: %1, %2, %3, Sender: %4, Receiver: %5")
+        .arg(GiftID, GiftName, GiftCategory, Sender, Receiver);
 }
 
 QString GiftShopItemInfo::GiftImageURL() const

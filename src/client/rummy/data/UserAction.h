@@ -8,7 +8,17 @@ namespace kardelo {
 /// The actions that the server rewards with chips. The list is empty until the server has sent it.
 class UserAction : public Object, public Singleton<UserAction> {
 public:
-    enum Id { LIKE = 1, INVITE_FRIENDS, WELCOME_SHARE, WIN_SHARE, LOOSE_SHARE, REFILL, APP_RATING, INVITE_REQ, INVITE_JOIN };
+    enum Id {
+        LIKE = 1,
+        INVITE_FRIENDS,
+        WELCOME_SHARE,
+        WIN_SHARE,
+        LOOSE_SHARE,
+        REFILL,
+        APP_RATING,
+        INVITE_REQ,
+        INVITE_JOIN
+    };
 
     explicit UserAction(Token) {}
 

@@ -13,7 +13,14 @@ struct InvitationEvent;
 /// One buddy came or went, or the whole list of online buddies has changed.
 class AppUsersLoadedEvent : public Notification<AppUsersLoadedEvent> {
 public:
-    explicit AppUsersLoadedEvent(std::optional<RummyPlayerInfo> rummyPlayerInfo = {}, QString status = {}, bool isNewBuddyAdded = false) : Cloneable(RANDOM_APP_USERS_LOADED), _rummyPlayerInfo(std::move(rummyPlayerInfo)), _status(std::move(status)), _isNewBuddyAdded(isNewBuddyAdded) {}
+    explicit AppUsersLoadedEvent(std::optional<RummyPlayerInfo> rummyPlayerInfo = {}, QString status = {},
+                                 bool isNewBuddyAdded = false)
+        : Cloneable(RANDOM_APP_USERS_LOADED),
+          _rummyPlayerInfo(std::move(rummyPlayerInfo)),
+          _status(std::move(status)),
+          _isNewBuddyAdded(isNewBuddyAdded)
+    {
+    }
 
     /// None when the whole list has changed.
     const std::optional<RummyPlayerInfo>& rummyPlayerInfo() const { return _rummyPlayerInfo; }
@@ -30,7 +37,16 @@ private:
 /// What a buddy's row offers has changed.
 class UpdateOnlineBuddyItem : public Notification<UpdateOnlineBuddyItem> {
 public:
-    UpdateOnlineBuddyItem(QString facebookID, QString roomID, QString enableItem = {}, qint64 betAmount = 0, QString msgToShowInCurrentlyOnline = {}) : Cloneable(UPDATE_ONLINE_BUDDY_ITEM), _facebookID(std::move(facebookID)), _roomID(std::move(roomID)), _enableItem(std::move(enableItem)), _betAmount(betAmount), _msgToShowInCurrentlyOnline(std::move(msgToShowInCurrentlyOnline)) {}
+    UpdateOnlineBuddyItem(QString facebookID, QString roomID, QString enableItem = {}, qint64 betAmount = 0,
+                          QString msgToShowInCurrentlyOnline = {})
+        : Cloneable(UPDATE_ONLINE_BUDDY_ITEM),
+          _facebookID(std::move(facebookID)),
+          _roomID(std::move(roomID)),
+          _enableItem(std::move(enableItem)),
+          _betAmount(betAmount),
+          _msgToShowInCurrentlyOnline(std::move(msgToShowInCurrentlyOnline))
+    {
+    }
 
     const QString& FacebookID() const { return _facebookID; }
     const QString& RoomID() const { return _roomID; }
@@ -51,7 +67,15 @@ private:
 /// Somebody asks to become the player's buddy.
 class AddBuddyRequestEvent : public Notification<AddBuddyRequestEvent> {
 public:
-    AddBuddyRequestEvent(QString facebookID, QString name, Ref<room::Invitation> getInvitation, Ref<room::InvitationEvent> getBuddySFSEventObj) : Cloneable(ADD_BUDDY_REQUEST_EVENT), _facebookID(std::move(facebookID)), _name(std::move(name)), _getInvitation(std::move(getInvitation)), _getBuddySFSEventObj(std::move(getBuddySFSEventObj)) {}
+    AddBuddyRequestEvent(QString facebookID, QString name, Ref<room::Invitation> getInvitation,
+                         Ref<room::InvitationEvent> getBuddySFSEventObj)
+        : Cloneable(ADD_BUDDY_REQUEST_EVENT),
+          _facebookID(std::move(facebookID)),
+          _name(std::move(name)),
+          _getInvitation(std::move(getInvitation)),
+          _getBuddySFSEventObj(std::move(getBuddySFSEventObj))
+    {
+    }
 
     const QString& FacebookID() const { return _facebookID; }
     const QString& Name() const { return _name; }
@@ -69,7 +93,21 @@ private:
 /// A buddy invites the player to a table.
 class JoinNewGameEvent : public Notification<JoinNewGameEvent> {
 public:
-    JoinNewGameEvent(QString inviterName, Ref<room::Invitation> getInvitation, Ref<room::InvitationEvent> getBuddySFSEventObj, int getInviteSeatNo = -1, QString getInviteType = {}, QString getRoomName = {}, qint64 getBetAmount = 0, QString senderFBID = {}) : Cloneable(JOIN_NEW_GAME_EVENT), _inviterName(std::move(inviterName)), _getInvitation(std::move(getInvitation)), _getBuddySFSEventObj(std::move(getBuddySFSEventObj)), _getInviteSeatNo(getInviteSeatNo), _getInviteType(std::move(getInviteType)), _getRoomName(std::move(getRoomName)), _getBetAmount(getBetAmount), _senderFBID(std::move(senderFBID)) {}
+    JoinNewGameEvent(QString inviterName, Ref<room::Invitation> getInvitation,
+                     Ref<room::InvitationEvent> getBuddySFSEventObj, int getInviteSeatNo = -1,
+                     QString getInviteType = {}, QString getRoomName = {}, qint64 getBetAmount = 0,
+                     QString senderFBID = {})
+        : Cloneable(JOIN_NEW_GAME_EVENT),
+          _inviterName(std::move(inviterName)),
+          _getInvitation(std::move(getInvitation)),
+          _getBuddySFSEventObj(std::move(getBuddySFSEventObj)),
+          _getInviteSeatNo(getInviteSeatNo),
+          _getInviteType(std::move(getInviteType)),
+          _getRoomName(std::move(getRoomName)),
+          _getBetAmount(getBetAmount),
+          _senderFBID(std::move(senderFBID))
+    {
+    }
 
     const QString& InviterName() const { return _inviterName; }
     const Ref<room::Invitation>& GetInvitation() const { return _getInvitation; }
@@ -96,7 +134,16 @@ private:
 /// The player's invitation has gone out.
 class InvitedSuccessEvent : public Notification<InvitedSuccessEvent> {
 public:
-    InvitedSuccessEvent(QString inviteType, QString inviteeNickName, int invitationID = -1, int inviteSeatNo = -1, QString inviteeFBID = {}) : Cloneable(INVITE_SUCCESS), _inviteType(std::move(inviteType)), _inviteeNickName(std::move(inviteeNickName)), _invitationID(invitationID), _inviteSeatNo(inviteSeatNo), _inviteeFBID(std::move(inviteeFBID)) {}
+    InvitedSuccessEvent(QString inviteType, QString inviteeNickName, int invitationID = -1, int inviteSeatNo = -1,
+                        QString inviteeFBID = {})
+        : Cloneable(INVITE_SUCCESS),
+          _inviteType(std::move(inviteType)),
+          _inviteeNickName(std::move(inviteeNickName)),
+          _invitationID(invitationID),
+          _inviteSeatNo(inviteSeatNo),
+          _inviteeFBID(std::move(inviteeFBID))
+    {
+    }
 
     /// "AddAsBuddy", "JoinNewGame" or "JoinExistingGame".
     const QString& InviteType() const { return _inviteType; }
@@ -116,7 +163,18 @@ private:
 /// An invitation was answered or has expired.
 class UpdateAddBuddyButtonEvent : public Notification<UpdateAddBuddyButtonEvent> {
 public:
-    UpdateAddBuddyButtonEvent(QString inviteeFBID, QString inviteType, QString responseType, bool isAutoRefused = false, int invitationID = 0, QString name = {}, QString inviterFBID = {}) : Cloneable(UPDATE_ADD_BUDDY_BUTTON_EVENT), _inviteeFBID(std::move(inviteeFBID)), _inviteType(std::move(inviteType)), _responseType(std::move(responseType)), _isAutoRefused(isAutoRefused), _invitationID(invitationID), _name(std::move(name)), _inviterFBID(std::move(inviterFBID)) {}
+    UpdateAddBuddyButtonEvent(QString inviteeFBID, QString inviteType, QString responseType, bool isAutoRefused = false,
+                              int invitationID = 0, QString name = {}, QString inviterFBID = {})
+        : Cloneable(UPDATE_ADD_BUDDY_BUTTON_EVENT),
+          _inviteeFBID(std::move(inviteeFBID)),
+          _inviteType(std::move(inviteType)),
+          _responseType(std::move(responseType)),
+          _isAutoRefused(isAutoRefused),
+          _invitationID(invitationID),
+          _name(std::move(name)),
+          _inviterFBID(std::move(inviterFBID))
+    {
+    }
 
     const QString& InviteeFBID() const { return _inviteeFBID; }
     const QString& InviteType() const { return _inviteType; }
@@ -141,7 +199,13 @@ private:
 /// The reply to an invitation has failed.
 class BuddyInvitationError : public Notification<BuddyInvitationError> {
 public:
-    explicit BuddyInvitationError(QString msgToShow, int startEngIndex = 0, int endEngIndex = 0) : Cloneable(BUDDY_INVITATION_ERROR), _msgToShow(std::move(msgToShow)), _startEngIndex(startEngIndex), _endEngIndex(endEngIndex) {}
+    explicit BuddyInvitationError(QString msgToShow, int startEngIndex = 0, int endEngIndex = 0)
+        : Cloneable(BUDDY_INVITATION_ERROR),
+          _msgToShow(std::move(msgToShow)),
+          _startEngIndex(startEngIndex),
+          _endEngIndex(endEngIndex)
+    {
+    }
 
     const QString& MsgToShow() const { return _msgToShow; }
     /// Where a nick name starts and ends (exclusive) in the message. Both are 0 when it names nobody.

@@ -12,7 +12,10 @@ struct User;
 /// The game server could not be reached.
 class ConnectionFailedEvent : public Notification<ConnectionFailedEvent> {
 public:
-    explicit ConnectionFailedEvent(QString errorMessage) : Cloneable(SFS_CONNECTION_FAILED), _errorMessage(std::move(errorMessage)) {}
+    explicit ConnectionFailedEvent(QString errorMessage)
+        : Cloneable(SFS_CONNECTION_FAILED), _errorMessage(std::move(errorMessage))
+    {
+    }
 
     const QString& ErrorMessage() const { return _errorMessage; }
 
@@ -35,7 +38,10 @@ private:
 /// The login to the game server is complete, buddy list included.
 class LoginSuccessfulEvent : public Notification<LoginSuccessfulEvent> {
 public:
-    explicit LoginSuccessfulEvent(Ref<room::User> loggedInUser) : Cloneable(LOGIN_SUCCESSFUL), _loggedInUser(std::move(loggedInUser)) {}
+    explicit LoginSuccessfulEvent(Ref<room::User> loggedInUser)
+        : Cloneable(LOGIN_SUCCESSFUL), _loggedInUser(std::move(loggedInUser))
+    {
+    }
 
     const Ref<room::User>& LoggedInUser() const { return _loggedInUser; }
 
@@ -46,7 +52,10 @@ private:
 /// The social network has started.
 class FBInitCompleteEvent : public Notification<FBInitCompleteEvent> {
 public:
-    explicit FBInitCompleteEvent(bool fbInitSuccessful) : Cloneable(FB_INIT_COMPLETE), _fbInitSuccessful(fbInitSuccessful) {}
+    explicit FBInitCompleteEvent(bool fbInitSuccessful)
+        : Cloneable(FB_INIT_COMPLETE), _fbInitSuccessful(fbInitSuccessful)
+    {
+    }
 
     bool FBInitSuccessful() const { return _fbInitSuccessful; }
 
@@ -57,7 +66,10 @@ private:
 /// The signed-in player, rebuilt from the server's data.
 class PlayerInfoReceivedEvent : public Notification<PlayerInfoReceivedEvent> {
 public:
-    explicit PlayerInfoReceivedEvent(Ref<Player> playerInformation) : Cloneable(PLAYER_INFO_RECEIVED), _playerInformation(std::move(playerInformation)) {}
+    explicit PlayerInfoReceivedEvent(Ref<Player> playerInformation)
+        : Cloneable(PLAYER_INFO_RECEIVED), _playerInformation(std::move(playerInformation))
+    {
+    }
 
     const Ref<Player>& PlayerInformation() const { return _playerInformation; }
 
@@ -68,7 +80,10 @@ private:
 /// The name of one of the social network's users.
 class UserNameObtainedEvent : public Notification<UserNameObtainedEvent> {
 public:
-    UserNameObtainedEvent(QString facebookID, QString facebookName) : Cloneable(USERNAME_OBTAINED), _facebookID(std::move(facebookID)), _facebookName(std::move(facebookName)) {}
+    UserNameObtainedEvent(QString facebookID, QString facebookName)
+        : Cloneable(USERNAME_OBTAINED), _facebookID(std::move(facebookID)), _facebookName(std::move(facebookName))
+    {
+    }
 
     const QString& FacebookID() const { return _facebookID; }
     const QString& FacebookName() const { return _facebookName; }
@@ -81,7 +96,10 @@ private:
 /// A message from the server or its operators.
 class AdminMessageReceived : public Notification<AdminMessageReceived> {
 public:
-    AdminMessageReceived(QString messageReceived, QString title) : Cloneable(ADMIN_MESSAGE_RECEIVED), _messageReceived(std::move(messageReceived)), _title(std::move(title)) {}
+    AdminMessageReceived(QString messageReceived, QString title)
+        : Cloneable(ADMIN_MESSAGE_RECEIVED), _messageReceived(std::move(messageReceived)), _title(std::move(title))
+    {
+    }
 
     const QString& MessageReceived() const { return _messageReceived; }
     const QString& Title() const { return _title; }

@@ -8,7 +8,10 @@ namespace kardelo {
 /// The player cannot pay for something. It bubbles.
 class InsufficientBalanceEvent : public Notification<InsufficientBalanceEvent> {
 public:
-    explicit InsufficientBalanceEvent(QString messageToDisplay, bool isLessGold = false) : Cloneable(INSUFFICIENT_BALANCE, true), _messageToDisplay(std::move(messageToDisplay)), _isLessGold(isLessGold) {}
+    explicit InsufficientBalanceEvent(QString messageToDisplay, bool isLessGold = false)
+        : Cloneable(INSUFFICIENT_BALANCE, true), _messageToDisplay(std::move(messageToDisplay)), _isLessGold(isLessGold)
+    {
+    }
 
     const QString& MessageToDisplay() const { return _messageToDisplay; }
     /// Gold is short, not chips.
@@ -46,7 +49,15 @@ private:
 /// Gold was turned into chips.
 class GoldToChipsConvertedEvent : public Notification<GoldToChipsConvertedEvent> {
 public:
-    GoldToChipsConvertedEvent(qint64 newChips, qint64 pindroGoldConverted, qint64 chipsConverted, qint64 pindroGoldRemaining) : Cloneable(GOLD_TO_CHIPS_CONVERTED), _newChips(newChips), _pindroGoldConverted(pindroGoldConverted), _chipsConverted(chipsConverted), _pindroGoldRemaining(pindroGoldRemaining) {}
+    GoldToChipsConvertedEvent(qint64 newChips, qint64 pindroGoldConverted, qint64 chipsConverted,
+                              qint64 pindroGoldRemaining)
+        : Cloneable(GOLD_TO_CHIPS_CONVERTED),
+          _newChips(newChips),
+          _pindroGoldConverted(pindroGoldConverted),
+          _chipsConverted(chipsConverted),
+          _pindroGoldRemaining(pindroGoldRemaining)
+    {
+    }
 
     /// The balance afterwards.
     qint64 NewChips() const { return _newChips; }
@@ -64,7 +75,10 @@ private:
 /// A bonus for inviting friends.
 class InviteBonusEvent : public Notification<InviteBonusEvent> {
 public:
-    InviteBonusEvent(qint64 totalChips, qint64 bonusChips) : Cloneable(INVITE_BONUS_CHIPS), _totalChips(totalChips), _bonusChips(bonusChips) {}
+    InviteBonusEvent(qint64 totalChips, qint64 bonusChips)
+        : Cloneable(INVITE_BONUS_CHIPS), _totalChips(totalChips), _bonusChips(bonusChips)
+    {
+    }
 
     /// The balance with the bonus.
     qint64 TotalChips() const { return _totalChips; }
@@ -78,7 +92,10 @@ private:
 /// The packages that are for sale.
 class CreditsScreenEvent : public Notification<CreditsScreenEvent> {
 public:
-    explicit CreditsScreenEvent(std::vector<CreditsInfo> creditData) : Cloneable(CREDIT_DETAILS_EVENT), _creditData(std::move(creditData)) {}
+    explicit CreditsScreenEvent(std::vector<CreditsInfo> creditData)
+        : Cloneable(CREDIT_DETAILS_EVENT), _creditData(std::move(creditData))
+    {
+    }
 
     const std::vector<CreditsInfo>& CreditData() const { return _creditData; }
 
@@ -89,7 +106,10 @@ private:
 /// The gifts that are for sale, one list for each category.
 class GiftShopEvent : public Notification<GiftShopEvent> {
 public:
-    explicit GiftShopEvent(std::vector<std::vector<GiftShopItemInfo>> giftShopList) : Cloneable(GIFT_SHOP_EVENT), _giftShopList(std::move(giftShopList)) {}
+    explicit GiftShopEvent(std::vector<std::vector<GiftShopItemInfo>> giftShopList)
+        : Cloneable(GIFT_SHOP_EVENT), _giftShopList(std::move(giftShopList))
+    {
+    }
 
     const std::vector<std::vector<GiftShopItemInfo>>& GiftShopList() const { return _giftShopList; }
 
@@ -100,7 +120,10 @@ private:
 /// The gifts that wait in the player's inbox.
 class PendingGiftsLoadedEvent : public Notification<PendingGiftsLoadedEvent> {
 public:
-    explicit PendingGiftsLoadedEvent(std::vector<GiftItemInfo> pendingGifts) : Cloneable(PENDING_GIFTS_LOADED), _pendingGifts(std::move(pendingGifts)) {}
+    explicit PendingGiftsLoadedEvent(std::vector<GiftItemInfo> pendingGifts)
+        : Cloneable(PENDING_GIFTS_LOADED), _pendingGifts(std::move(pendingGifts))
+    {
+    }
 
     const std::vector<GiftItemInfo>& PendingGifts() const { return _pendingGifts; }
 
@@ -111,7 +134,10 @@ private:
 /// A gift is about to leave the inbox. It bubbles.
 class AcceptGiftNotificationUpdateEvent : public Notification<AcceptGiftNotificationUpdateEvent> {
 public:
-    explicit AcceptGiftNotificationUpdateEvent(int giftCount) : Cloneable(ACCEPT_GIFT_NOTIFICATION_UPDATE, true), _giftCount(giftCount) {}
+    explicit AcceptGiftNotificationUpdateEvent(int giftCount)
+        : Cloneable(ACCEPT_GIFT_NOTIFICATION_UPDATE, true), _giftCount(giftCount)
+    {
+    }
 
     /// How many will be left.
     int GiftCount() const { return _giftCount; }
@@ -125,7 +151,10 @@ class UpdateGiftEvent : public Notification<UpdateGiftEvent> {
 public:
     enum Kind { UPDATE_FOR_CURRENT_USER = 1, GIFT_SENT_FOR_TABLE };
 
-    UpdateGiftEvent(GiftItemInfo newGiftInfo, Kind giftType) : Cloneable(UPDATE_GIFT), _newGiftInfo(std::move(newGiftInfo)), _giftType(giftType) {}
+    UpdateGiftEvent(GiftItemInfo newGiftInfo, Kind giftType)
+        : Cloneable(UPDATE_GIFT), _newGiftInfo(std::move(newGiftInfo)), _giftType(giftType)
+    {
+    }
 
     const GiftItemInfo& NewGiftInfo() const { return _newGiftInfo; }
     Kind GiftType() const { return _giftType; }

@@ -36,7 +36,14 @@ private:
 /// The player has chosen a room. It bubbles.
 class JoinRoomClickEvent : public Notification<JoinRoomClickEvent> {
 public:
-    JoinRoomClickEvent(QString roomID, int roomCapacity, bool needsPassword, bool joinAsSpectator) : Cloneable(JOIN_ROOM_CLICKED, true), _roomID(std::move(roomID)), _roomCapacity(roomCapacity), _needsPassword(needsPassword), _joinAsSpectator(joinAsSpectator) {}
+    JoinRoomClickEvent(QString roomID, int roomCapacity, bool needsPassword, bool joinAsSpectator)
+        : Cloneable(JOIN_ROOM_CLICKED, true),
+          _roomID(std::move(roomID)),
+          _roomCapacity(roomCapacity),
+          _needsPassword(needsPassword),
+          _joinAsSpectator(joinAsSpectator)
+    {
+    }
 
     const QString& RoomID() const { return _roomID; }
     int RoomCapacity() const { return _roomCapacity; }
@@ -53,7 +60,10 @@ private:
 /// The player has entered a room.
 class RoomJoinEvent : public Notification<RoomJoinEvent> {
 public:
-    RoomJoinEvent(Ref<room::Room> joinedRoom, Ref<room::User> userMySelf) : Cloneable(ROOM_JOIN), _joinedRoom(std::move(joinedRoom)), _userMySelf(std::move(userMySelf)) {}
+    RoomJoinEvent(Ref<room::Room> joinedRoom, Ref<room::User> userMySelf)
+        : Cloneable(ROOM_JOIN), _joinedRoom(std::move(joinedRoom)), _userMySelf(std::move(userMySelf))
+    {
+    }
 
     const Ref<room::Room>& JoinedRoom() const { return _joinedRoom; }
     const Ref<room::User>& UserMySelf() const { return _userMySelf; }
@@ -66,7 +76,13 @@ private:
 /// A room that still has a free seat.
 class RoomStatusEvent : public Notification<RoomStatusEvent> {
 public:
-    RoomStatusEvent(QString roomID, int capacity, bool isPasswordProtected) : Cloneable(ROOM_STATUS_EVENT), _roomID(std::move(roomID)), _capacity(capacity), _isPasswordProtected(isPasswordProtected) {}
+    RoomStatusEvent(QString roomID, int capacity, bool isPasswordProtected)
+        : Cloneable(ROOM_STATUS_EVENT),
+          _roomID(std::move(roomID)),
+          _capacity(capacity),
+          _isPasswordProtected(isPasswordProtected)
+    {
+    }
 
     const QString& RoomID() const { return _roomID; }
     int Capacity() const { return _capacity; }
@@ -87,7 +103,10 @@ public:
 /// The players of the room that was asked about.
 class PlayersInRoomEvent : public Notification<PlayersInRoomEvent> {
 public:
-    explicit PlayersInRoomEvent(std::vector<RoomPlayer> roomPlayers) : Cloneable(PLAYERS_IN_ROOM), _roomPlayers(std::move(roomPlayers)) {}
+    explicit PlayersInRoomEvent(std::vector<RoomPlayer> roomPlayers)
+        : Cloneable(PLAYERS_IN_ROOM), _roomPlayers(std::move(roomPlayers))
+    {
+    }
 
     const std::vector<RoomPlayer>& RoomPlayers() const { return _roomPlayers; }
 

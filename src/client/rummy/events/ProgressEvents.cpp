@@ -20,7 +20,9 @@ LeaderRow kingOf(const std::vector<LeaderRow>& leaders)
 } // namespace
 
 LeaderBoardInfoEvent::LeaderBoardInfoEvent(std::vector<LeaderRow> leaderBoardInfo, Standing playerStanding)
-    : Cloneable(LEADERBOARD_INFO_RECEIVED), _leaderBoardInfo(std::move(leaderBoardInfo)), _playerStanding(playerStanding)
+    : Cloneable(LEADERBOARD_INFO_RECEIVED),
+      _leaderBoardInfo(std::move(leaderBoardInfo)),
+      _playerStanding(playerStanding)
 {
     const LeaderRow king = kingOf(_leaderBoardInfo);
     GameData& data = GameData::get();

@@ -8,7 +8,10 @@ namespace kardelo {
 /// The player's level, experience and chips as they now stand.
 class LevelUpEvent : public Notification<LevelUpEvent> {
 public:
-    LevelUpEvent(int level, qint64 experience, qint64 chips) : Cloneable(LEVEL_UP), _level(level), _experience(experience), _chips(chips) {}
+    LevelUpEvent(int level, qint64 experience, qint64 chips)
+        : Cloneable(LEVEL_UP), _level(level), _experience(experience), _chips(chips)
+    {
+    }
 
     int Level() const { return _level; }
     qint64 Experience() const { return _experience; }
@@ -23,7 +26,13 @@ private:
 /// The player has reached a new level.
 class LevelUpPopupEvent : public Notification<LevelUpPopupEvent> {
 public:
-    LevelUpPopupEvent(int level, QString bbragText, QStringList unlockItem) : Cloneable(LEVEL_UP_POPUP_EVENTS), _level(level), _bbragText(std::move(bbragText)), _unlockItem(std::move(unlockItem)) {}
+    LevelUpPopupEvent(int level, QString bbragText, QStringList unlockItem)
+        : Cloneable(LEVEL_UP_POPUP_EVENTS),
+          _level(level),
+          _bbragText(std::move(bbragText)),
+          _unlockItem(std::move(unlockItem))
+    {
+    }
 
     int Level() const { return _level; }
     const QString& BbragText() const { return _bbragText; }
@@ -39,7 +48,16 @@ private:
 /// The player has unlocked an achievement.
 class AchievementUnlockEvent : public Notification<AchievementUnlockEvent> {
 public:
-    AchievementUnlockEvent(QString unlockAchievement, int achievementID, QString heading, QString achievementIconPath, QString caption) : Cloneable(ACHIEVEMENT_UNLOCKED_EVENT), _unlockAchievement(std::move(unlockAchievement)), _achievementID(achievementID), _heading(std::move(heading)), _achievementIconPath(std::move(achievementIconPath)), _caption(std::move(caption)) {}
+    AchievementUnlockEvent(QString unlockAchievement, int achievementID, QString heading, QString achievementIconPath,
+                           QString caption)
+        : Cloneable(ACHIEVEMENT_UNLOCKED_EVENT),
+          _unlockAchievement(std::move(unlockAchievement)),
+          _achievementID(achievementID),
+          _heading(std::move(heading)),
+          _achievementIconPath(std::move(achievementIconPath)),
+          _caption(std::move(caption))
+    {
+    }
 
     /// The sentence to share.
     const QString& UnlockAchievement() const { return _unlockAchievement; }
@@ -59,7 +77,10 @@ private:
 /// The player's own achievements.
 class MyProfileDetailsEvent : public Notification<MyProfileDetailsEvent> {
 public:
-    explicit MyProfileDetailsEvent(std::vector<int> achievements) : Cloneable(MY_PROFILE_DETAILS_EVENT), _achievements(std::move(achievements)) {}
+    explicit MyProfileDetailsEvent(std::vector<int> achievements)
+        : Cloneable(MY_PROFILE_DETAILS_EVENT), _achievements(std::move(achievements))
+    {
+    }
 
     const std::vector<int>& Achievements() const { return _achievements; }
 
@@ -70,7 +91,21 @@ private:
 /// Another player's profile.
 class PlayerInfoStatsEvent : public Notification<PlayerInfoStatsEvent> {
 public:
-    PlayerInfoStatsEvent(int level, qint64 chips, int gamesWon, int rank, int gameLost, qint64 experience, qint64 pindroGold, std::vector<int> achievements, QString facebookID, QString playerName) : Cloneable(PLAYER_STATS_EVENT), _level(level), _chips(chips), _gamesWon(gamesWon), _rank(rank), _gameLost(gameLost), _experience(experience), _pindroGold(pindroGold), _achievements(std::move(achievements)), _facebookID(std::move(facebookID)), _playerName(std::move(playerName)) {}
+    PlayerInfoStatsEvent(int level, qint64 chips, int gamesWon, int rank, int gameLost, qint64 experience,
+                         qint64 pindroGold, std::vector<int> achievements, QString facebookID, QString playerName)
+        : Cloneable(PLAYER_STATS_EVENT),
+          _level(level),
+          _chips(chips),
+          _gamesWon(gamesWon),
+          _rank(rank),
+          _gameLost(gameLost),
+          _experience(experience),
+          _pindroGold(pindroGold),
+          _achievements(std::move(achievements)),
+          _facebookID(std::move(facebookID)),
+          _playerName(std::move(playerName))
+    {
+    }
 
     int Level() const { return _level; }
     qint64 Chips() const { return _chips; }
@@ -99,7 +134,10 @@ private:
 /// The actions that the server rewards.
 class UserActionEvent : public Notification<UserActionEvent> {
 public:
-    explicit UserActionEvent(std::vector<UIAction> actionList) : Cloneable(USER_ACTION_EVENT), _actionList(std::move(actionList)) {}
+    explicit UserActionEvent(std::vector<UIAction> actionList)
+        : Cloneable(USER_ACTION_EVENT), _actionList(std::move(actionList))
+    {
+    }
 
     const std::vector<UIAction>& ActionList() const { return _actionList; }
 
@@ -123,7 +161,10 @@ private:
 /// The leaders of a contest.
 class ContestLeaderBoardEvent : public Notification<ContestLeaderBoardEvent> {
 public:
-    explicit ContestLeaderBoardEvent(std::vector<ContestLeaderInfo> contestLeaderList) : Cloneable(CONTEST_LEADER_BOARD_EVENT), _contestLeaderList(std::move(contestLeaderList)) {}
+    explicit ContestLeaderBoardEvent(std::vector<ContestLeaderInfo> contestLeaderList)
+        : Cloneable(CONTEST_LEADER_BOARD_EVENT), _contestLeaderList(std::move(contestLeaderList))
+    {
+    }
 
     const std::vector<ContestLeaderInfo>& ContestLeaderList() const { return _contestLeaderList; }
 

@@ -11,7 +11,10 @@ class Player;
 /// The players who were already seated when the player came in.
 class OpponentInfoEvent : public Notification<OpponentInfoEvent> {
 public:
-    explicit OpponentInfoEvent(std::vector<Ref<Player>> opponentsInfo) : Cloneable(OPPONENT_INFO), _opponentsInfo(std::move(opponentsInfo)) {}
+    explicit OpponentInfoEvent(std::vector<Ref<Player>> opponentsInfo)
+        : Cloneable(OPPONENT_INFO), _opponentsInfo(std::move(opponentsInfo))
+    {
+    }
 
     const std::vector<Ref<Player>>& OpponentsInfo() const { return _opponentsInfo; }
 
@@ -22,7 +25,10 @@ private:
 /// Somebody has taken a seat.
 class NewPlayerJoinedEvent : public Notification<NewPlayerJoinedEvent> {
 public:
-    explicit NewPlayerJoinedEvent(Ref<Player> playerInformation) : Cloneable(NEW_PLAYER_JOINED), _playerInformation(std::move(playerInformation)) {}
+    explicit NewPlayerJoinedEvent(Ref<Player> playerInformation)
+        : Cloneable(NEW_PLAYER_JOINED), _playerInformation(std::move(playerInformation))
+    {
+    }
 
     const Ref<Player>& PlayerInformation() const { return _playerInformation; }
 
@@ -50,7 +56,17 @@ public:
 /// The deal, for a player who takes part in the round.
 class GameStartedEvent : public Notification<GameStartedEvent> {
 public:
-    GameStartedEvent(int whosTurn, Ref<KardeloCardModel> firstCardInfo, Ref<KardeloCardModel> jokerInfo, std::vector<Ref<KardeloCardModel>> myCards, qint64 betValue, int roundCount) : Cloneable(GAME_STARTED), _whosTurn(whosTurn), _firstCardInfo(std::move(firstCardInfo)), _jokerInfo(std::move(jokerInfo)), _myCards(std::move(myCards)), _betValue(betValue), _roundCount(roundCount) {}
+    GameStartedEvent(int whosTurn, Ref<KardeloCardModel> firstCardInfo, Ref<KardeloCardModel> jokerInfo,
+                     std::vector<Ref<KardeloCardModel>> myCards, qint64 betValue, int roundCount)
+        : Cloneable(GAME_STARTED),
+          _whosTurn(whosTurn),
+          _firstCardInfo(std::move(firstCardInfo)),
+          _jokerInfo(std::move(jokerInfo)),
+          _myCards(std::move(myCards)),
+          _betValue(betValue),
+          _roundCount(roundCount)
+    {
+    }
 
     int WhosTurn() const { return _whosTurn; }
     /// The first card of the open pile.
@@ -73,7 +89,16 @@ private:
 /// The state of a running game, for a player who has come to watch.
 class SpectatorGameStartedEvent : public Notification<SpectatorGameStartedEvent> {
 public:
-    SpectatorGameStartedEvent(Ref<KardeloCardModel> joker, Ref<KardeloCardModel> discard, int whoseTurn, int turnTime, int gameRound) : Cloneable(SPECTATOR_GAME_STARTED), _joker(std::move(joker)), _discard(std::move(discard)), _whoseTurn(whoseTurn), _turnTime(turnTime), _gameRound(gameRound) {}
+    SpectatorGameStartedEvent(Ref<KardeloCardModel> joker, Ref<KardeloCardModel> discard, int whoseTurn, int turnTime,
+                              int gameRound)
+        : Cloneable(SPECTATOR_GAME_STARTED),
+          _joker(std::move(joker)),
+          _discard(std::move(discard)),
+          _whoseTurn(whoseTurn),
+          _turnTime(turnTime),
+          _gameRound(gameRound)
+    {
+    }
 
     const Ref<KardeloCardModel>& Joker() const { return _joker; }
     /// The top card of the open pile, if any.
@@ -106,7 +131,10 @@ private:
 /// The card that the player drew.
 class CardPickedEvent : public Notification<CardPickedEvent> {
 public:
-    explicit CardPickedEvent(Ref<KardeloCardModel> cardInformation) : Cloneable(CARD_PICKED), _cardInformation(std::move(cardInformation)) {}
+    explicit CardPickedEvent(Ref<KardeloCardModel> cardInformation)
+        : Cloneable(CARD_PICKED), _cardInformation(std::move(cardInformation))
+    {
+    }
 
     const Ref<KardeloCardModel>& CardInformation() const { return _cardInformation; }
 
@@ -117,7 +145,13 @@ private:
 /// Another player has drawn.
 class OpponentPickedCardEvent : public Notification<OpponentPickedCardEvent> {
 public:
-    OpponentPickedCardEvent(Ref<KardeloCardModel> cardInformation, int pickedFrom, QString whoPicked) : Cloneable(OPPONENT_PICKED_CARD), _cardInformation(std::move(cardInformation)), _pickedFrom(pickedFrom), _whoPicked(std::move(whoPicked)) {}
+    OpponentPickedCardEvent(Ref<KardeloCardModel> cardInformation, int pickedFrom, QString whoPicked)
+        : Cloneable(OPPONENT_PICKED_CARD),
+          _cardInformation(std::move(cardInformation)),
+          _pickedFrom(pickedFrom),
+          _whoPicked(std::move(whoPicked))
+    {
+    }
 
     /// The new top of the open pile (rank and suit 0 when it is empty). None after a draw from the closed deck.
     const Ref<KardeloCardModel>& CardInformation() const { return _cardInformation; }
@@ -134,7 +168,13 @@ private:
 /// A turn has ended with a discard.
 class TurnCompleteEvent : public Notification<TurnCompleteEvent> {
 public:
-    TurnCompleteEvent(bool wasTurnMissed, Ref<KardeloCardModel> discardInfo, int whoseTurn) : Cloneable(TURN_COMPLETE), _wasTurnMissed(wasTurnMissed), _discardInfo(std::move(discardInfo)), _whoseTurn(whoseTurn) {}
+    TurnCompleteEvent(bool wasTurnMissed, Ref<KardeloCardModel> discardInfo, int whoseTurn)
+        : Cloneable(TURN_COMPLETE),
+          _wasTurnMissed(wasTurnMissed),
+          _discardInfo(std::move(discardInfo)),
+          _whoseTurn(whoseTurn)
+    {
+    }
 
     bool WasTurnMissed() const { return _wasTurnMissed; }
     const Ref<KardeloCardModel>& DiscardInfo() const { return _discardInfo; }
@@ -152,7 +192,10 @@ class ShowEvent : public Notification<ShowEvent> {
 public:
     enum Step { INITIATED = 1, VALID_SHOW, TIME_OUT, SHOW_FAILED, SHOW_COMPLETE };
 
-    ShowEvent(int seatNumber, Step showEventType) : Cloneable(SHOW), _seatNumber(seatNumber), _showEventType(showEventType) {}
+    ShowEvent(int seatNumber, Step showEventType)
+        : Cloneable(SHOW), _seatNumber(seatNumber), _showEventType(showEventType)
+    {
+    }
 
     /// Always 0 with `TIME_OUT`.
     int SeatNumber() const { return _seatNumber; }
@@ -166,7 +209,10 @@ private:
 /// Some players have still to lay down their hands.
 class PlayerYetToShowEvent : public Notification<PlayerYetToShowEvent> {
 public:
-    PlayerYetToShowEvent(std::vector<int> activePlayer, int timeRemain) : Cloneable(PLAYER_YET_TO_SHOW), _activePlayer(std::move(activePlayer)), _timeRemain(timeRemain) {}
+    PlayerYetToShowEvent(std::vector<int> activePlayer, int timeRemain)
+        : Cloneable(PLAYER_YET_TO_SHOW), _activePlayer(std::move(activePlayer)), _timeRemain(timeRemain)
+    {
+    }
 
     /// Their seats.
     const std::vector<int>& ActivePlayer() const { return _activePlayer; }
@@ -181,7 +227,13 @@ private:
 /// The result of a round.
 class ShowScoreCardEvent : public Notification<ShowScoreCardEvent> {
 public:
-    ShowScoreCardEvent(int winnerSeatIndex, std::vector<ScoreRow> scoreData, std::vector<int> kickedOutPlayer) : Cloneable(SHOW_SCORECARD), _winnerSeatIndex(winnerSeatIndex), _scoreData(std::move(scoreData)), _kickedOutPlayer(std::move(kickedOutPlayer)) {}
+    ShowScoreCardEvent(int winnerSeatIndex, std::vector<ScoreRow> scoreData, std::vector<int> kickedOutPlayer)
+        : Cloneable(SHOW_SCORECARD),
+          _winnerSeatIndex(winnerSeatIndex),
+          _scoreData(std::move(scoreData)),
+          _kickedOutPlayer(std::move(kickedOutPlayer))
+    {
+    }
 
     /// -1 unless the whole game is over.
     int WinnerSeatIndex() const { return _winnerSeatIndex; }
@@ -199,7 +251,10 @@ private:
 /// What quitting now would earn and cost.
 class QuitXPEvent : public Notification<QuitXPEvent> {
 public:
-    QuitXPEvent(int quitXP, int loseXP, double penalty) : Cloneable(QUIT_XP_EVENT), _quitXP(quitXP), _loseXP(loseXP), _penalty(penalty) {}
+    QuitXPEvent(int quitXP, int loseXP, double penalty)
+        : Cloneable(QUIT_XP_EVENT), _quitXP(quitXP), _loseXP(loseXP), _penalty(penalty)
+    {
+    }
 
     int QuitXP() const { return _quitXP; }
     int LoseXP() const { return _loseXP; }
@@ -236,7 +291,10 @@ private:
 /// A player is out of the game.
 class PlayerLostEvent : public Notification<PlayerLostEvent> {
 public:
-    PlayerLostEvent(QString facebookID, int leftPlayerSeatNo) : Cloneable(PLAYER_LOST), _facebookID(std::move(facebookID)), _leftPlayerSeatNo(leftPlayerSeatNo) {}
+    PlayerLostEvent(QString facebookID, int leftPlayerSeatNo)
+        : Cloneable(PLAYER_LOST), _facebookID(std::move(facebookID)), _leftPlayerSeatNo(leftPlayerSeatNo)
+    {
+    }
 
     const QString& FacebookID() const { return _facebookID; }
     int LeftPlayerSeatNo() const { return _leftPlayerSeatNo; }
@@ -249,7 +307,10 @@ private:
 /// Somebody has quit the table.
 class PlayerLeftEvent : public Notification<PlayerLeftEvent> {
 public:
-    PlayerLeftEvent(QString facebookID, int leftPlayerSeatNo) : Cloneable(PLAYER_LEFT_GAME), _facebookID(std::move(facebookID)), _leftPlayerSeatNo(leftPlayerSeatNo) {}
+    PlayerLeftEvent(QString facebookID, int leftPlayerSeatNo)
+        : Cloneable(PLAYER_LEFT_GAME), _facebookID(std::move(facebookID)), _leftPlayerSeatNo(leftPlayerSeatNo)
+    {
+    }
 
     const QString& FacebookID() const { return _facebookID; }
     /// -1 for a watcher.

@@ -15,13 +15,20 @@ qint64 asBalance(qint64 amount)
 
 } // namespace
 
-Player::Player(QString id, QString firstName, QString gender, QString mail, QString birthday, QString location, bool isBot)
-    : GamePlayer(std::move(id)), _firstName(std::move(firstName)), _gender(std::move(gender)), _mail(std::move(mail)),
-      _birthday(std::move(birthday)), _location(std::move(location)), _isBot(isBot)
+Player::Player(QString id, QString firstName, QString gender, QString mail, QString birthday, QString location,
+               bool isBot)
+    : GamePlayer(std::move(id)),
+      _firstName(std::move(firstName)),
+      _gender(std::move(gender)),
+      _mail(std::move(mail)),
+      _birthday(std::move(birthday)),
+      _location(std::move(location)),
+      _isBot(isBot)
 {
 }
 
-void Player::updateInfo(int rank, QString giftId, QString giftPath, qint64 gold, int level, qint64 experience, qint64 chips)
+void Player::updateInfo(int rank, QString giftId, QString giftPath, qint64 gold, int level, qint64 experience,
+                        qint64 chips)
 {
     _rank = rank;
     _giftID = std::move(giftId);

@@ -20,7 +20,8 @@ public:
     Player(QString id, QString firstName, QString gender = {}, QString mail = {}, QString birthday = {},
            QString location = {}, bool isBot = false);
 
-    void updateInfo(int rank, QString giftId, QString giftPath, qint64 gold, int level, qint64 experience, qint64 chips);
+    void updateInfo(int rank, QString giftId, QString giftPath, qint64 gold, int level, qint64 experience,
+                    qint64 chips);
     /// Chips and gold stop at 0. `INVENTORY` leaves one owned gift, and `ACHIEVEMENT` takes a list of ids.
     void updateSpecificInfo(int key, const Value& value);
 

@@ -10,7 +10,8 @@ constexpr int NO_CARD = -1;
 
 CardData existingCard(int wireSuit, int wireRank)
 {
-    const bool exists = wireSuit >= 0 && wireSuit < CardModel::SUIT_CLUB && wireRank >= 0 && wireRank < CardModel::RANK_K;
+    const bool exists =
+        wireSuit >= 0 && wireSuit < CardModel::SUIT_CLUB && wireRank >= 0 && wireRank < CardModel::RANK_K;
     if (!exists)
         throw Error(QString("There is no card of suit %1 and rank %2").arg(wireSuit).arg(wireRank));
     return {wireSuit + 1, wireRank + 1};
