@@ -118,7 +118,8 @@ void addRustle(Track& track, const Xml& element)
         return 2 * level * (smooth - rumble) * std::min(progress / 0.15, 1.0) * std::pow(1 - progress, 2);
     };
     for (int i = 0; i < number(element, "times", 1); ++i)
-        addTo(track, number(element, "at", 0) + i * number(element, "step", 0.1), number(element, "length", 0.1), sample);
+        addTo(track, number(element, "at", 0) + i * number(element, "step", 0.1), number(element, "length", 0.1),
+              sample);
 }
 
 void addEcho(Track& track, double strength)

@@ -26,8 +26,8 @@ TEST_F(Formats, JsonKeepsKindsAndKeyOrder)
 
 TEST_F(Formats, MalformedJsonAndXmlThrow)
 {
-    for (const QString& text : QStringList{"", "{", "[1,]", "{\"a\" 1}", "{1:2}", "\"open\\", "nul", "1 2", "[1] x",
-                                           QString(100'000, '[')})
+    for (const QString& text :
+         QStringList{"", "{", "[1,]", "{\"a\" 1}", "{1:2}", "\"open\\", "nul", "1 2", "[1] x", QString(100'000, '[')})
         EXPECT_THROW(Json::parse(text), Error) << text.left(20);
     for (const QString& text : QStringList{"", "plain", "<a>", "<a></b>", "<a/><b/>", QString("<a>").repeated(100'000),
                                            "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>"})

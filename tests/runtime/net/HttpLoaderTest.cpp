@@ -28,15 +28,19 @@ struct Http : RuntimeTest {
         socket.disconnectFromHost();
     }
 
-    QString address(const QString& path) const { return QString("http://127.0.0.1:%1").arg(server.serverPort()) + path; }
+    QString address(const QString& path) const
+    {
+        return QString("http://127.0.0.1:%1").arg(server.serverPort()) + path;
+    }
 
     HttpHandlers handlers(Object* owner)
     {
-        return {{owner, [this](const HttpResponse& response) { story += "done[" + response.text() + "]"; }},
-                {owner, [this](const HttpFailure& failure) { story += failure.isSecurityError ? "refused" : "failed"; }},
-                {owner, [this] { story += "open "; }},
-                {},
-                {owner, [this](int status) { story += QString::number(status) + " "; }}};
+        return {
+            {owner, [this](const HttpResponse& response) { story += "done[" + response.text() + "]"; }},
+            {owner, [this](const HttpFailure& failure) { story += failure.isSecurityError ? "refused" : "failed"; }},
+            {owner, [this] { story += "open "; }},
+            {},
+            {owner, [this](int status) { story += QString::number(status) + " "; }}};
     }
 
     QString storyOf(const HttpRequest& request)
