@@ -30,7 +30,8 @@ TEST_F(EventsTest, AGameEventTakesItsArgumentLater)
 {
     GameEvent event(GameEvent::HUD_EVENT, true);
     event.arg.set(0, "btnInbox");
-    EXPECT_EQ(event.clone().cast<GameEvent>()->toString(), "[CustomEvent type=\"HUD_EVENT\" bubbles=true cancelable=false arg=btnInbox]");
+    EXPECT_EQ(event.clone().cast<GameEvent>()->toString(),
+              "[CustomEvent type=\"HUD_EVENT\" bubbles=true cancelable=false arg=btnInbox]");
 }
 
 TEST_F(EventsTest, ALostConnectionExplainsItsReason)

@@ -76,7 +76,8 @@ TEST_F(LocalStorageTest, AnIdCannotLeadOutOfTheStorageFolder)
     storage()->initialize();
 
     QStringList folders;
-    for (QDirIterator file(temporaryPath("phone"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
+    for (QDirIterator file(temporaryPath("phone"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         file.hasNext();)
         folders.append(file.nextFileInfo().path());
     EXPECT_EQ(folders, QStringList{temporaryPath("phone/app/storage")});
 }

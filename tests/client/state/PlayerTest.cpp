@@ -17,17 +17,26 @@ TEST_F(PlayerTest, EachKeyChangesItsOwnField)
     EXPECT_EQ(player.InGameSeatNumber(), -1);
 
     const std::pair<int, Value> updates[] = {
-        {Player::CHIPS, 5'000'000'000}, {Player::GIFT_ID, "12"}, {Player::GIFT_PATH, "tea.png"}, {Player::SEAT_NUM_IN_GAME, 2},
-        {Player::LEVEL, 4}, {Player::EXPERIENCE, 60}, {Player::GOLD, 9}, {Player::INVENTORY, 7},
-        {Player::ACHIEVEMENT, Value::list({9, 10})}, {0, 99}, {10, 99},
+        {Player::CHIPS, 5'000'000'000},
+        {Player::GIFT_ID, "12"},
+        {Player::GIFT_PATH, "tea.png"},
+        {Player::SEAT_NUM_IN_GAME, 2},
+        {Player::LEVEL, 4},
+        {Player::EXPERIENCE, 60},
+        {Player::GOLD, 9},
+        {Player::INVENTORY, 7},
+        {Player::ACHIEVEMENT, Value::list({9, 10})},
+        {0, 99},
+        {10, 99},
     };
     for (const auto& [key, value] : updates)
         player.updateSpecificInfo(key, value);
 
     EXPECT_EQ(player.InGameSeatNumber(), 2);
-    EXPECT_EQ(player.toString(), "FacebookID: 7, FirstName: Asha %2, Gender: female, Rank: 3,\n"
-                                 "Inventory Gifts:\n7\nAchievements:\n9,10\n"
-                                 "CurrentGift: 12, GiftPath: tea.png, GoldBars: 9, Level: 4, Experience: 60, Chips: 5000000000");
+    EXPECT_EQ(player.toString(),
+              "FacebookID: 7, FirstName: Asha %2, Gender: female, Rank: 3,\n"
+              "Inventory Gifts:\n7\nAchievements:\n9,10\n"
+              "CurrentGift: 12, GiftPath: tea.png, GoldBars: 9, Level: 4, Experience: 60, Chips: 5000000000");
 }
 
 TEST_F(PlayerTest, ChipsAndGoldStopAtZero)

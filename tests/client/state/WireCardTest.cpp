@@ -21,7 +21,8 @@ TypedObject wire(int suit, int rank)
 
 TEST_F(WireCardTest, CountsFromZeroInBothDirections)
 {
-    const std::pair<TypedObject, const char*> cases[] = {{wire(0, 0), "A_Heart"}, {wire(1, 9), "10_Spade"}, {wire(3, 12), "K_Club"}};
+    const std::pair<TypedObject, const char*> cases[] = {
+        {wire(0, 0), "A_Heart"}, {wire(1, 9), "10_Spade"}, {wire(3, 12), "K_Club"}};
     for (const auto& [sent, identifier] : cases) {
         const auto card = WireCard::read(sent);
         EXPECT_EQ(card->identifier(), identifier);
@@ -39,7 +40,13 @@ TEST_F(WireCardTest, NoCardMayStandAloneButNotInAHand)
 TEST_F(WireCardTest, RefusesWhatIsNoCard)
 {
     const TypedObject cases[] = {
-        wire(4, 0), wire(0, 13), wire(-1, 0), wire(0, -1), wire(INT_MAX, INT_MAX), {{"Suit", 1}}, {{"Suit", 1}, {"Rank", 1.0}},
+        wire(4, 0),
+        wire(0, 13),
+        wire(-1, 0),
+        wire(0, -1),
+        wire(INT_MAX, INT_MAX),
+        {{"Suit", 1}},
+        {{"Suit", 1}, {"Rank", 1.0}},
     };
     for (const TypedObject& sent : cases)
         EXPECT_THROW(WireCard::read(sent), Error) << testing::PrintToString(sent);

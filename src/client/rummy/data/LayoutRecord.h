@@ -16,7 +16,8 @@ public:
     using AssetCallback = Callback<Ref<Object>, Value>;
 
     /// A position that the settings do not give.
-    static constexpr QPointF NOWHERE{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    static constexpr QPointF NOWHERE{std::numeric_limits<double>::quiet_NaN(),
+                                     std::numeric_limits<double>::quiet_NaN()};
 
     int id() const { return _id; }
     QPointF position() const { return _position; }
