@@ -2,10 +2,10 @@
 
 #include "client/common/OrvaneGlobal.h"
 #include "client/common/utils/Guarded.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Static.h"
-
-#include <QSysInfo>
 
 namespace kardelo {
 
@@ -19,7 +19,7 @@ const QString& systemText()
 {
     static Static<QString> text;
     if (text->isEmpty())
-        *text = QSysInfo::prettyProductName() + "::Qt " + qVersion() + "::" + OrvaneGlobal::get().version;
+        *text = Application::operatingSystem() + "::" + Application::runtimeVersion() + "::" + OrvaneGlobal::get().version;
     return *text;
 }
 
@@ -72,6 +72,26 @@ void Utilities::logError(const QString& message, const std::exception* error, Se
 void Utilities::logError(const QString& message, const std::exception& error, Severity severity)
 {
     logError(message, &error, severity);
+}
+
+Value Utilities::jsonObject(const QString& jsonString)
+{
+    try {
+        return Json::parse(jsonString);
+    } catch (const Error& error) {
+        logError("Utilities.jsonObject, Error in converting jsonString :\"" + jsonString + "\": ERROR - " + error.message());
+        return Value::map();
+    }
+}
+
+QString Utilities::jsonString(const Value& jsonObj)
+{
+    try {
+        return Json::write(jsonObj);
+    } catch (const Error& error) {
+        logError("Utilities.jsonString, Error in encoding object :\n " + stringify(jsonObj), error);
+        return "{}";
+    }
 }
 
 QString Utilities::stringify(const Value& object, int indent, int depth)
