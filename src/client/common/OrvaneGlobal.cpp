@@ -1,5 +1,9 @@
 #include "client/common/OrvaneGlobal.h"
 
+#include "client/common/controllers/ResourceManager.h"
+#include "client/common/controllers/TooltipController.h"
+#include "client/common/controllers/TweenManager.h"
+#include "client/common/controllers/PopupController.h"
 #include "runtime/core/Static.h"
 
 namespace kardelo {
@@ -12,7 +16,10 @@ OrvaneGlobal& OrvaneGlobal::get()
 
 void OrvaneGlobal::initControllers()
 {
-    // WIRE(ResourceManager): start the four services
+    ResourceManager::getInstance()->initialize();
+    TooltipController::getInstance()->initialize();
+    TweenManager::getInstance()->initialize();
+    PopupController::getInstance()->initialize();
 }
 
 } // namespace kardelo

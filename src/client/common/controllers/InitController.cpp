@@ -1,6 +1,6 @@
 #include "client/common/controllers/InitController.h"
 
-#include "client/common/OrvaneGlobal.h"
+#include "client/common/ui/ViewPort.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ void InitController::start()
 {
     if (_queue.empty()) {
         dispatchEvent(Event(Event::COMPLETE));
-        // WIRE(ViewPort): input on
+        OrvaneGlobal::get().viewPort->container()->setInputEnabled(true);
         return;
     }
     const Ref<InitAction> step = _queue.front();
