@@ -87,13 +87,21 @@ void HttpLoader::start(const HttpRequest& request)
         return fail({.reason = "Not a web address: " + request.url, .isSecurityError = true});
 
     _transfer = std::make_unique<Transfer>(send(request));
+    QObject::connect(_transfer->reply, &QNetworkReply::metaDataChanged, &_transfer->receiver, [this] {
+        callLater({this, &HttpLoader::reportOpen});
+    });
     QObject::connect(_transfer->reply, &QNetworkReply::readyRead, &_transfer->receiver, [this] {
         callLater({this, &HttpLoader::onData});
     });
     QObject::connect(_transfer->reply, &QNetworkReply::finished, &_transfer->receiver, [this] {
         callLater({this, &HttpLoader::onFinished});
     });
-    _handlers.onOpen();
+}
+
+void HttpLoader::reportOpen()
+{
+    if (_transfer && _transfer->status() != 0)
+        std::exchange(_handlers.onOpen, {})();
 }
 
 void HttpLoader::onData()

@@ -39,6 +39,7 @@ struct HttpFailure {
 struct HttpHandlers {
     Callback<const HttpResponse&> onComplete;
     Callback<const HttpFailure&> onError;
+    /// The server has begun to answer.
     Callback<> onOpen;
     /// Bytes so far, and the total (0 when unknown).
     Callback<qint64, qint64> onProgress;
@@ -71,6 +72,7 @@ private:
     struct Transfer;
 
     void start(const HttpRequest& request);
+    void reportOpen();
     void onData();
     void onFinished();
     void fail(const HttpFailure& failure);

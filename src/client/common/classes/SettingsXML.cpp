@@ -19,7 +19,8 @@ Value::List objectsOf(const Value& descriptor, const Value& target)
 
 bool isInnerDescriptor(const Value& descriptor, const Value& member)
 {
-    return descriptor[SettingsXML::FIELD_ELEM_TYPE] == SettingsXML::VALUE_ELEM_PARENT && member.contains(SettingsXML::FIELD_ELEM_TYPE);
+    return descriptor[SettingsXML::FIELD_ELEM_TYPE] == SettingsXML::VALUE_ELEM_PARENT &&
+           member.contains(SettingsXML::FIELD_ELEM_TYPE);
 }
 
 void applyDefault(const Value& descriptor, Value object)

@@ -18,7 +18,8 @@ void LoadingController::initialize()
     TimerManager::getInstance()->registerListener(this);
 }
 
-Ref<AssetLoader> LoadingController::load(const QString& url, AssetLoader::Listener listener, const Value& data, AssetLoader::FailListener failListener, const Ref<ClassDomain>& classDomain)
+Ref<AssetLoader> LoadingController::load(const QString& url, AssetLoader::Listener listener, const Value& data,
+                                         AssetLoader::FailListener failListener, const Ref<ClassDomain>& classDomain)
 {
     for (const Ref<LoadRequest>& request : _loadRequests) {
         if (request->url() == url && !request->assetLoader()->isFinished()) {
@@ -34,12 +35,14 @@ Ref<AssetLoader> LoadingController::load(const QString& url, AssetLoader::Listen
     return loader;
 }
 
-void LoadingController::loadNonAssetData(const QString& url, Callback<const QString&> loadListener, Callback<double> loadProgressListener, AssetLoader::FailListener failListener)
+void LoadingController::loadNonAssetData(const QString& url, Callback<const QString&> loadListener,
+                                         Callback<double> loadProgressListener, AssetLoader::FailListener failListener)
 {
     if (!loadListener)
         return;
     const auto fail = [=](const QString& reason) {
-        Utilities::logError("LoadingController.loadNonAssetData - Failed to load file at " + url + ", Error - " + reason);
+        Utilities::logError("LoadingController.loadNonAssetData - Failed to load file at " + url + ", Error - " +
+                            reason);
         failListener(reason);
     };
     const auto onComplete = [=](const HttpResponse& response) {
@@ -49,8 +52,11 @@ void LoadingController::loadNonAssetData(const QString& url, Callback<const QStr
             fail("HTTP status " + QString::number(response.status));
     };
     const auto onError = [=](const HttpFailure& failure) { fail(failure.reason); };
-    const auto onProgress = [=](qint64 loaded, qint64 total) { loadProgressListener(total > 0 ? std::min(100.0 * loaded / total, 100.0) : 0); };
-    HttpLoader::load({url}, {.onComplete = {this, onComplete}, .onError = {this, onError}, .onProgress = {this, onProgress}});
+    const auto onProgress = [=](qint64 loaded, qint64 total) {
+        loadProgressListener(total > 0 ? std::min(100.0 * loaded / total, 100.0) : 0);
+    };
+    HttpLoader::load({url},
+                     {.onComplete = {this, onComplete}, .onError = {this, onError}, .onProgress = {this, onProgress}});
 }
 
 void LoadingController::timerListener(Milliseconds)

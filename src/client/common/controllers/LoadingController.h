@@ -21,11 +21,13 @@ public:
     void initialize();
 
     /// Queues a download, or joins the one that is under way for the same address. Returns its loader.
-    Ref<AssetLoader> load(const QString& url, AssetLoader::Listener listener, const Value& data = {}, AssetLoader::FailListener failListener = {}, const Ref<ClassDomain>& classDomain = {});
+    Ref<AssetLoader> load(const QString& url, AssetLoader::Listener listener, const Value& data = {},
+                          AssetLoader::FailListener failListener = {}, const Ref<ClassDomain>& classDomain = {});
 
     /// Downloads a text without queue, time-out or retry. Progress is in percent, and 0 while the total is unknown.
     /// A failure is logged, and `failListener` is told why.
-    void loadNonAssetData(const QString& url, Callback<const QString&> loadListener, Callback<double> loadProgressListener = {}, AssetLoader::FailListener failListener = {});
+    void loadNonAssetData(const QString& url, Callback<const QString&> loadListener,
+                          Callback<double> loadProgressListener = {}, AssetLoader::FailListener failListener = {});
 
     void timerListener(Milliseconds time) override;
 

@@ -59,7 +59,8 @@ void PopupController::timerListener(Milliseconds time)
     // Without this, setting the clock back would stall the queue for as long as it was set back.
     _lastPopupCloseTime = std::min(_lastPopupCloseTime, time);
 
-    const bool isBlocked = std::ranges::any_of(_activePopups, [](const ActivePopup& active) { return !active.popup->nonBlocker(); });
+    const bool isBlocked =
+        std::ranges::any_of(_activePopups, [](const ActivePopup& active) { return !active.popup->nonBlocker(); });
     if (_isHeld || isBlocked || _queue.empty() || time - _lastPopupCloseTime < DELAY_BETWEEN_POPUPS)
         return;
     const Ref<Popup> next = _queue.front();

@@ -15,7 +15,8 @@ void ResourceManager::initialize()
     LoadingController::getInstance()->initialize();
 }
 
-void ResourceManager::getAssetById(const QString& id, const Listener& callback, const Value& data, bool store, bool handleClassNameClash)
+void ResourceManager::getAssetById(const QString& id, const Listener& callback, const Value& data, bool store,
+                                   bool handleClassNameClash)
 {
     const Value record = OrvaneGlobal::get().gameSettings->getAssetById(id);
     if (record.isNone()) {
@@ -40,34 +41,45 @@ void ResourceManager::getAssetById(const QString& id, const Listener& callback, 
     }
 }
 
-void ResourceManager::getImage(const QString& url, const Listener& callback, const Value& data, bool store, const FailListener& failListener)
+void ResourceManager::getImage(const QString& url, const Listener& callback, const Value& data, bool store,
+                               const FailListener& failListener)
 {
     if (const Ref<Object> image = _resourcePool.value(url))
         callback(image, data);
     else
-        start(make<ResourceRequest>(ResourceRequest::Order{.url = url, .listener = callback, .failListener = failListener, .data = data}), store);
+        start(make<ResourceRequest>(
+                  ResourceRequest::Order{.url = url, .listener = callback, .failListener = failListener, .data = data}),
+              store);
 }
 
-void ResourceManager::getSymbol(const QString& url, const QString& className, const Listener& callback, Type type, const Value& data, bool store, const FailListener& failListener, bool handleClassNameClash)
+void ResourceManager::getSymbol(const QString& url, const QString& className, const Listener& callback, Type type,
+                                const Value& data, bool store, const FailListener& failListener,
+                                bool handleClassNameClash)
 {
     const Ref<ClipClass> stored = getClassDefinition(className);
     if (stored && !handleClassNameClash)
         callback(stored->instantiate(), ResourceRequest::withClassDefinition(data, stored));
     else
-        start(make<ResourceRequest>(ResourceRequest::Order{url, className, type, handleClassNameClash, callback, failListener, data}), store);
+        start(make<ResourceRequest>(
+                  ResourceRequest::Order{url, className, type, handleClassNameClash, callback, failListener, data}),
+              store);
 }
 
-void ResourceManager::getMovieClip(const QString& url, const QString& className, const Listener& callback, const Value& data, bool store, const FailListener& failListener, bool handleClassNameClash)
+void ResourceManager::getMovieClip(const QString& url, const QString& className, const Listener& callback,
+                                   const Value& data, bool store, const FailListener& failListener,
+                                   bool handleClassNameClash)
 {
     getSymbol(url, className, callback, TYPE_MOVIECLIP, data, store, failListener, handleClassNameClash);
 }
 
-void ResourceManager::getSwf(const QString& url, const Listener& callback, const Value& data, const FailListener& failListener)
+void ResourceManager::getSwf(const QString& url, const Listener& callback, const Value& data,
+                             const FailListener& failListener)
 {
     LoadingController::getInstance()->load(url, {this, callback}, data, failListener, make<ClassDomain>());
 }
 
-void ResourceManager::getNonAssetDataFile(const QString& url, const Callback<const QString&>& callback, const Callback<double>& progressCallback)
+void ResourceManager::getNonAssetDataFile(const QString& url, const Callback<const QString&>& callback,
+                                          const Callback<double>& progressCallback)
 {
     LoadingController::getInstance()->loadNonAssetData(url, callback, progressCallback);
 }

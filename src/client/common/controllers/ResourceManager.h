@@ -31,15 +31,22 @@ public:
     void initialize();
 
     /// The type of the asset's record decides what is loaded.
-    void getAssetById(const QString& id, const Listener& callback, const Value& data = {}, bool store = false, bool handleClassNameClash = false);
+    void getAssetById(const QString& id, const Listener& callback, const Value& data = {}, bool store = false,
+                      bool handleClassNameClash = false);
     /// Every caller gets the very same bitmap once it is stored.
-    void getImage(const QString& url, const Listener& callback, const Value& data = {}, bool store = false, const FailListener& failListener = {});
+    void getImage(const QString& url, const Listener& callback, const Value& data = {}, bool store = false,
+                  const FailListener& failListener = {});
     /// A new instance of a class in a movie. `handleClassNameClash` keeps the movie's classes apart from other movies'.
-    void getSymbol(const QString& url, const QString& className, const Listener& callback, Type type, const Value& data = {}, bool store = false, const FailListener& failListener = {}, bool handleClassNameClash = false);
-    void getMovieClip(const QString& url, const QString& className, const Listener& callback, const Value& data = {}, bool store = false, const FailListener& failListener = {}, bool handleClassNameClash = false);
+    void getSymbol(const QString& url, const QString& className, const Listener& callback, Type type,
+                   const Value& data = {}, bool store = false, const FailListener& failListener = {},
+                   bool handleClassNameClash = false);
+    void getMovieClip(const QString& url, const QString& className, const Listener& callback, const Value& data = {},
+                      bool store = false, const FailListener& failListener = {}, bool handleClassNameClash = false);
     /// A whole movie.
-    void getSwf(const QString& url, const Listener& callback, const Value& data = {}, const FailListener& failListener = {});
-    void getNonAssetDataFile(const QString& url, const Callback<const QString&>& callback, const Callback<double>& progressCallback = {});
+    void getSwf(const QString& url, const Listener& callback, const Value& data = {},
+                const FailListener& failListener = {});
+    void getNonAssetDataFile(const QString& url, const Callback<const QString&>& callback,
+                             const Callback<double>& progressCallback = {});
 
     /// A stored class, or empty.
     Ref<ClipClass> getClassDefinition(const QString& className) const { return _classPool.value(className); }

@@ -11,12 +11,14 @@ void TweenManager::initialize()
     TimerManager::getInstance()->registerListener(this);
 }
 
-unsigned TweenManager::tween(const Value& targetObject, const Value& tweenFields, Milliseconds duration, unsigned easeType,
-    TweenObject::Listener tweenCompleteListener, TweenObject::Listener tweenUpdateListener, Callback<> tweenStartListener)
+unsigned TweenManager::tween(const Value& targetObject, const Value& tweenFields, Milliseconds duration,
+                             unsigned easeType, TweenObject::Listener tweenCompleteListener,
+                             TweenObject::Listener tweenUpdateListener, Callback<> tweenStartListener)
 {
     initialize();
     const unsigned id = _nextId++;
-    TweenObject::Listeners listeners{std::move(tweenCompleteListener), std::move(tweenUpdateListener), std::move(tweenStartListener)};
+    TweenObject::Listeners listeners{std::move(tweenCompleteListener), std::move(tweenUpdateListener),
+                                     std::move(tweenStartListener)};
     const auto tween = make<TweenObject>(id, targetObject, tweenFields, duration, easeType, std::move(listeners));
     tween->addEventListener(TweenEvent::TWEEN_COMPLETE, this, [this, id] { stop(id); });
     tween->start();
@@ -24,10 +26,11 @@ unsigned TweenManager::tween(const Value& targetObject, const Value& tweenFields
     return id;
 }
 
-void TweenManager::callUpdater(Callback<double> updateListener, Milliseconds duration, unsigned easeType, Callback<> completeListener)
+void TweenManager::callUpdater(Callback<double> updateListener, Milliseconds duration, unsigned easeType,
+                               Callback<> completeListener)
 {
     tween(Value::map(), Value::map(), duration, easeType, {this, [completeListener] { completeListener(); }},
-        {this, [updateListener](const TweenObject& tween) { updateListener(tween.ratio()); }});
+          {this, [updateListener](const TweenObject& tween) { updateListener(tween.ratio()); }});
 }
 
 void TweenManager::pause(unsigned tweenId)

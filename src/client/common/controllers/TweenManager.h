@@ -19,10 +19,12 @@ public:
     void initialize();
 
     /// Moves fields of a map or a display object to the values in the map `tweenFields`. Returns the tween's id.
-    unsigned tween(const Value& targetObject, const Value& tweenFields, Milliseconds duration, unsigned easeType = EaseTypes::NONE,
-        TweenObject::Listener tweenCompleteListener = {}, TweenObject::Listener tweenUpdateListener = {}, Callback<> tweenStartListener = {});
+    unsigned tween(const Value& targetObject, const Value& tweenFields, Milliseconds duration,
+                   unsigned easeType = EaseTypes::NONE, TweenObject::Listener tweenCompleteListener = {},
+                   TweenObject::Listener tweenUpdateListener = {}, Callback<> tweenStartListener = {});
     /// Reports the eased ratio, from 0 to 1, on every tick of the duration.
-    void callUpdater(Callback<double> updateListener, Milliseconds duration, unsigned easeType = EaseTypes::NONE, Callback<> completeListener = {});
+    void callUpdater(Callback<double> updateListener, Milliseconds duration, unsigned easeType = EaseTypes::NONE,
+                     Callback<> completeListener = {});
 
     /// The time of a paused tween runs on, so it jumps ahead when it is resumed.
     void pause(unsigned tweenId = ALL);

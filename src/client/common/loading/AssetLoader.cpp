@@ -17,8 +17,12 @@ constexpr int STATUS_OK = 200;
 
 } // namespace
 
-AssetLoader::AssetLoader(QString url, Listener listener, Value data, FailListener failListener, Ref<ClassDomain> classDomain)
-    : _url(std::move(url)), _listener(std::move(listener)), _data(std::move(data)), _failListener(std::move(failListener)),
+AssetLoader::AssetLoader(QString url, Listener listener, Value data, FailListener failListener,
+                         Ref<ClassDomain> classDomain)
+    : _url(std::move(url)),
+      _listener(std::move(listener)),
+      _data(std::move(data)),
+      _failListener(std::move(failListener)),
       _classDomain(classDomain ? classDomain : ClassDomain::current())
 {
     TimerManager::getInstance()->registerListener(this);
@@ -67,7 +71,8 @@ void AssetLoader::timerListener(Milliseconds time)
         load();
         return;
     }
-    const QString reason = "AssetLoader: Timeout to load \"" + _url + "\" event after " + QString::number(_retries) + " retries";
+    const QString reason =
+        "AssetLoader: Timeout to load \"" + _url + "\" event after " + QString::number(_retries) + " retries";
     fail(reason, reason);
 }
 

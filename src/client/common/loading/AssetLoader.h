@@ -25,7 +25,8 @@ public:
     using FailListener = Callback<const QString&>;
 
     /// A movie's classes go into `classDomain`, or else into the application's.
-    AssetLoader(QString url, Listener listener, Value data = {}, FailListener failListener = {}, Ref<ClassDomain> classDomain = {});
+    AssetLoader(QString url, Listener listener, Value data = {}, FailListener failListener = {},
+                Ref<ClassDomain> classDomain = {});
 
     /// Starts an attempt, in place of the one that runs.
     void load();

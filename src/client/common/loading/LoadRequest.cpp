@@ -13,7 +13,8 @@ LoadRequest::LoadRequest(const Ref<AssetLoader>& assetLoader) : _assetLoader(ass
     _assetLoader->addEventListener(AssetLoadEvent::LOAD_FAIL, this, &LoadRequest::onLoadFail);
 }
 
-void LoadRequest::pushListeners(AssetLoader::Listener listener, AssetLoader::FailListener failListener, const Value& data)
+void LoadRequest::pushListeners(AssetLoader::Listener listener, AssetLoader::FailListener failListener,
+                                const Value& data)
 {
     _joiners.push_back({std::move(listener), std::move(failListener), data.toBool() ? data : Value::map()});
 }

@@ -12,7 +12,8 @@ namespace kardelo {
 ResourceRequest::ResourceRequest(Order order) : _order(std::move(order))
 {
     if (_order.type > ResourceManager::TYPE_IMAGE)
-        Utilities::logError("ResourceManager::ResourceRequest - Invalid type for the resource " + QString::number(_order.type) + " - URL - " + _order.url);
+        Utilities::logError("ResourceManager::ResourceRequest - Invalid type for the resource " +
+                            QString::number(_order.type) + " - URL - " + _order.url);
 }
 
 void ResourceRequest::start()
@@ -24,7 +25,9 @@ void ResourceRequest::start()
         domain = make<ClassDomain>(domain);
 
     // A download that is joined puts its classes where its first caller wanted them.
-    _classDomain = LoadingController::getInstance()->load(_order.url, onLoaded.holdingOwner(), _order.data, onFailed.holdingOwner(), domain)->classDomain();
+    _classDomain = LoadingController::getInstance()
+                       ->load(_order.url, onLoaded.holdingOwner(), _order.data, onFailed.holdingOwner(), domain)
+                       ->classDomain();
 }
 
 Value ResourceRequest::withClassDefinition(Value data, const Ref<ClipClass>& symbolClass)
@@ -56,7 +59,8 @@ void ResourceRequest::loadFailListener(const QString& reason)
 {
     _status = STATUS_FAIL;
     _order.failListener(reason);
-    Utilities::logError("ResourceManager::ResourceRequest - Failed to load the resource " + _order.url + " :\n" + Utilities::stringify(reason));
+    Utilities::logError("ResourceManager::ResourceRequest - Failed to load the resource " + _order.url + " :\n" +
+                        Utilities::stringify(reason));
     dispatchEvent(Event(REQUEST_COMPLETE));
 }
 

@@ -35,7 +35,10 @@ public:
 protected:
     friend class SocialNetworkUser;
 
-    virtual void callAPI(const QStringList& /*path*/, Callback<const Value&> /*onAnswer*/, const Value& /*parameters*/ = {}) {}
+    virtual void callAPI(const QStringList& /*path*/, Callback<const Value&> /*onAnswer*/,
+                         const Value& /*parameters*/ = {})
+    {
+    }
     virtual void getDataForUser(const QString& /*userId*/, Callback<const Value&> /*onData*/) {}
     virtual void parseUserData(const Value& /*data*/, SocialNetworkUser& /*user*/) {}
     virtual void getFriendsList(Callback<> /*onListed*/ = {}) {}

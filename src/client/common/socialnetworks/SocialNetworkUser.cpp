@@ -7,7 +7,8 @@
 
 namespace kardelo {
 
-SocialNetworkUser::SocialNetworkUser(QString id, QString name, QString firstName, QString lastName, QString imageURL, Value rawData)
+SocialNetworkUser::SocialNetworkUser(QString id, QString name, QString firstName, QString lastName, QString imageURL,
+                                     Value rawData)
     : _id(std::move(id))
 {
     setData(std::move(name), std::move(firstName), std::move(lastName), std::move(imageURL), std::move(rawData));

@@ -11,7 +11,8 @@ class SocialNetworkUser : public Object {
 public:
     using Listener = Callback<const Ref<SocialNetworkUser>&>;
 
-    explicit SocialNetworkUser(QString id = {}, QString name = {}, QString firstName = {}, QString lastName = {}, QString imageURL = {}, Value rawData = {});
+    explicit SocialNetworkUser(QString id = {}, QString name = {}, QString firstName = {}, QString lastName = {},
+                               QString imageURL = {}, Value rawData = {});
 
     /// Whether the details are in.
     bool initialized() const { return _initialized; }
@@ -39,7 +40,9 @@ private:
     QString _imageURL;
     Value _rawData;
     bool _initialized = false;
-    std::vector<unsigned> _fieldsToGetData{SocialNetworkSettings::FIELD_FIRST_NAME, SocialNetworkSettings::FIELD_LAST_NAME, SocialNetworkSettings::FIELD_IMAGE_URL};
+    std::vector<unsigned> _fieldsToGetData{SocialNetworkSettings::FIELD_FIRST_NAME,
+                                           SocialNetworkSettings::FIELD_LAST_NAME,
+                                           SocialNetworkSettings::FIELD_IMAGE_URL};
     std::vector<Listener> _initCompleteListeners;
 };
 

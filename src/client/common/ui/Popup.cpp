@@ -19,7 +19,8 @@ int half(double length)
 
 } // namespace
 
-Popup::Popup(Source source, bool modal) : _modal(modal), _url(std::move(source.url)), _className(std::move(source.className))
+Popup::Popup(Source source, bool modal)
+    : _modal(modal), _url(std::move(source.url)), _className(std::move(source.className))
 {
     if (_url.isEmpty())
         return;
@@ -71,7 +72,8 @@ void Popup::afterLoadComplete()
 void Popup::playAnim()
 {
     const QRectF rect = _display->getBounds(OrvaneGlobal::get().viewPort->popupContainer());
-    _display->setPosition(half(OrvaneGlobal::STAGE_WIDTH - rect.width()) - rect.x(), half(OrvaneGlobal::STAGE_HEIGHT - rect.height()) - rect.y());
+    _display->setPosition(half(OrvaneGlobal::STAGE_WIDTH - rect.width()) - rect.x(),
+                          half(OrvaneGlobal::STAGE_HEIGHT - rect.height()) - rect.y());
     afterAnimComplete();
 }
 
@@ -97,12 +99,15 @@ void Popup::alignDisplayBeforeTween()
     if (!parent())
         return;
     const QRectF rect = boundsInParent();
-    setPosition(half(OrvaneGlobal::STAGE_WIDTH) - rect.x() - half(rect.width()), half(OrvaneGlobal::STAGE_HEIGHT) - rect.y() - half(rect.height()));
+    setPosition(half(OrvaneGlobal::STAGE_WIDTH) - rect.x() - half(rect.width()),
+                half(OrvaneGlobal::STAGE_HEIGHT) - rect.y() - half(rect.height()));
 }
 
 void Popup::requestDisplay()
 {
-    const ResourceManager::Listener onLoaded{this, [this](const Ref<Object>& display, const Value& data) { loadCompleteListener(display.cast<Sprite>(), data); }};
+    const ResourceManager::Listener onLoaded{this, [this](const Ref<Object>& display, const Value& data) {
+                                                 loadCompleteListener(display.cast<Sprite>(), data);
+                                             }};
     const ResourceManager::FailListener onFailed{this, &Popup::onDisplayFailed};
     if (_className.isEmpty())
         ResourceManager::getInstance()->getSwf(_url, onLoaded, {}, onFailed);

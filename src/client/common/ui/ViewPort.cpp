@@ -14,7 +14,8 @@ Ref<TextField> makeVersionLabel(const QRectF& rect)
 {
     const auto label = make<TextField>();
     label->setName("version");
-    label->setDefaultTextFormat({.font = OrvaneGlobal::FONT_DEFAULT, .size = 8, .color = 0xFFFFFF, .bold = false, .align = TextAlign::Left});
+    label->setDefaultTextFormat(
+        {.font = OrvaneGlobal::FONT_DEFAULT, .size = 8, .color = 0xFFFFFF, .bold = false, .align = TextAlign::Left});
     label->setText("v." + OrvaneGlobal::get().version);
     label->setMouseEnabled(false);
     label->setPosition(rect.x() + 1, rect.bottom() - label->textHeight() - 2);

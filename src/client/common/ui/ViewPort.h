@@ -12,7 +12,9 @@ public:
     static constexpr int ZOOM_STEP_MAX = 4;
 
     /// With `addOverlayMask`, the game overlay takes the taps of the whole rectangle until its input is switched off.
-    explicit ViewPort(const Ref<Sprite>& parent, const QRectF& rect = QRectF(0, 0, OrvaneGlobal::STAGE_WIDTH, OrvaneGlobal::STAGE_HEIGHT), bool addOverlayMask = true);
+    explicit ViewPort(const Ref<Sprite>& parent,
+                      const QRectF& rect = QRectF(0, 0, OrvaneGlobal::STAGE_WIDTH, OrvaneGlobal::STAGE_HEIGHT),
+                      bool addOverlayMask = true);
 
     /// The root of the layers. It takes no input until the start-up steps have ended.
     const Ref<Sprite>& container() const { return _container; }

@@ -44,10 +44,13 @@ void UIUtils::playBitmapAnim(const Ref<BitmapMovieClip>& mc, int loops, Callback
 {
     if (!mc)
         return;
-    guarded("UiUtils.playBitmapAnim", [&] { stopAfter(*mc, loops, callback, autoRemoveFromParent, "UiUtils.playBitmapAnim.enterFrameListener"); });
+    guarded("UiUtils.playBitmapAnim", [&] {
+        stopAfter(*mc, loops, callback, autoRemoveFromParent, "UiUtils.playBitmapAnim.enterFrameListener");
+    });
 }
 
-void UIUtils::enableDisplay(const Ref<DisplayObject>& disp, bool val, double brightness, double contrast, double hue, double saturation)
+void UIUtils::enableDisplay(const Ref<DisplayObject>& disp, bool val, double brightness, double contrast, double hue,
+                            double saturation)
 {
     guarded("UiUtils.enableDisplay", [&] {
         disp->setMouseEnabled(val);
@@ -60,9 +63,11 @@ void UIUtils::enableDisplay(const Ref<DisplayObject>& disp, bool val, double bri
     });
 }
 
-void UIUtils::addAdjustColorFilter(const Ref<DisplayObject>& disp, double brightness, double contrast, double hue, double saturation)
+void UIUtils::addAdjustColorFilter(const Ref<DisplayObject>& disp, double brightness, double contrast, double hue,
+                                   double saturation)
 {
-    guarded("UiUtils.addAdjustColorFilter", [&] { disp->setFilters({ColorMatrixFilter::adjustColor(brightness, contrast, saturation, hue)}); });
+    guarded("UiUtils.addAdjustColorFilter",
+            [&] { disp->setFilters({ColorMatrixFilter::adjustColor(brightness, contrast, saturation, hue)}); });
 }
 
 ColorTransform UIUtils::interpolateColor(Color color1, double alpha1, Color color2, double alpha2, double ratio)
@@ -75,7 +80,8 @@ ColorTransform UIUtils::interpolateColor(Color color1, double alpha1, Color colo
     return ColorTransform::tint(mixed, std::lerp(alpha1, alpha2, ratio));
 }
 
-void UIUtils::addAndAligh(const Ref<DisplayObject>& disp, const Ref<Sprite>& parent, double maxWidth, double maxHeight, bool removeChildren)
+void UIUtils::addAndAligh(const Ref<DisplayObject>& disp, const Ref<Sprite>& parent, double maxWidth, double maxHeight,
+                          bool removeChildren)
 {
     guarded("Utilities.addAndAligh", [&] {
         const bool hasBox = maxWidth > -1 && maxHeight > -1;
@@ -87,11 +93,13 @@ void UIUtils::addAndAligh(const Ref<DisplayObject>& disp, const Ref<Sprite>& par
             parent->removeChildren();
         parent->addChild(disp);
         const QRectF bounds = disp->boundsInParent();
-        disp->setPosition((int(maxWidth - bounds.width()) >> 1) - bounds.x(), (int(maxHeight - bounds.height()) >> 1) - bounds.y());
+        disp->setPosition((int(maxWidth - bounds.width()) >> 1) - bounds.x(),
+                          (int(maxHeight - bounds.height()) >> 1) - bounds.y());
     });
 }
 
-void UIUtils::loadAddAligh(const QString& assetId, const Ref<Sprite>& parent, double maxWidth, double maxHeight, bool removeChildren)
+void UIUtils::loadAddAligh(const QString& assetId, const Ref<Sprite>& parent, double maxWidth, double maxHeight,
+                           bool removeChildren)
 {
     guarded("Utilities.loadAddAligh", [&] {
         const auto place = [=, box = parent.get()](const Ref<Object>& asset, const Value&) {

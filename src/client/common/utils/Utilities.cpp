@@ -19,7 +19,8 @@ const QString& systemText()
 {
     static Static<QString> text;
     if (text->isEmpty())
-        *text = Application::operatingSystem() + "::" + Application::runtimeVersion() + "::" + OrvaneGlobal::get().version;
+        *text =
+            Application::operatingSystem() + "::" + Application::runtimeVersion() + "::" + OrvaneGlobal::get().version;
     return *text;
 }
 
@@ -79,7 +80,8 @@ Value Utilities::jsonObject(const QString& jsonString)
     try {
         return Json::parse(jsonString);
     } catch (const Error& error) {
-        logError("Utilities.jsonObject, Error in converting jsonString :\"" + jsonString + "\": ERROR - " + error.message());
+        logError("Utilities.jsonObject, Error in converting jsonString :\"" + jsonString + "\": ERROR - " +
+                 error.message());
         return Value::map();
     }
 }

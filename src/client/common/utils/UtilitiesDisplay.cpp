@@ -26,7 +26,9 @@ Ref<DisplayObject> newOfSameKind(const Ref<DisplayObject>& source)
     if (kind == typeid(Bitmap))
         return make<Bitmap>(source.cast<Bitmap>()->bitmapData(), source.cast<Bitmap>()->smoothing());
     if (kind == typeid(Button)) {
-        const auto state = [&](int index) { return Utilities::cloneDisplayObject(source.cast<Button>()->states()[index]).cast<Sprite>(); };
+        const auto state = [&](int index) {
+            return Utilities::cloneDisplayObject(source.cast<Button>()->states()[index]).cast<Sprite>();
+        };
         return make<Button>(state(0), state(1), state(2));
     }
     if (kind == typeid(Sprite))
@@ -74,17 +76,20 @@ bool Utilities::cleanUpDisplay(const Ref<DisplayObject>& disp)
     });
 }
 
-Ref<TextField> Utilities::setFont(const Ref<TextField>& textFld, const QString& fontName, bool useEmbedFont, bool setBold)
+Ref<TextField> Utilities::setFont(const Ref<TextField>& textFld, const QString& fontName, bool useEmbedFont,
+                                  bool setBold)
 {
     guarded("Utilities.setFont", [&] {
-        textFld->setDefaultTextFormat({.font = fontName.isEmpty() ? OrvaneGlobal::FONT_DEFAULT : fontName, .bold = setBold});
+        textFld->setDefaultTextFormat(
+            {.font = fontName.isEmpty() ? OrvaneGlobal::FONT_DEFAULT : fontName, .bold = setBold});
         textFld->setEmbedFonts(useEmbedFont && !OrvaneGlobal::get().isDebugMode);
         textFld->setMouseEnabled(false);
     });
     return textFld;
 }
 
-Ref<Button> Utilities::setBtnText(const Ref<Button>& button, const QString& text, const std::optional<QString>& font, int buttonFormat, bool useEmbedFont, bool boldFont)
+Ref<Button> Utilities::setBtnText(const Ref<Button>& button, const QString& text, const std::optional<QString>& font,
+                                  int buttonFormat, bool useEmbedFont, bool boldFont)
 {
     if (buttonFormat != 0 && buttonFormat != 1) {
         logError("Utilities.setBtnText - unhandled buttonFormat - " + QString::number(buttonFormat));
@@ -102,7 +107,8 @@ Ref<Button> Utilities::setBtnText(const Ref<Button>& button, const QString& text
     return button;
 }
 
-void Utilities::executeOnBtnStates(const Ref<Button>& button, const std::function<void(const Ref<DisplayObject>&, const QString&)>& visit)
+void Utilities::executeOnBtnStates(const Ref<Button>& button,
+                                   const std::function<void(const Ref<DisplayObject>&, const QString&)>& visit)
 {
     visit(button->upState(), "up");
     visit(button->overState(), "over");

@@ -51,7 +51,8 @@ Value XMLUtils::getParsedData(const Value& parsedXMLObject, const QStringList& a
         for (qsizetype depth = 0; depth < args.size() && !node.isNone(); ++depth) {
             node = node[args[depth]];
             if (node.isNone())
-                Utilities::logError("XMLUtils.getParsedData, element \"" + args[depth] + "\" doesn't exist. Params :" + args.mid(depth).join(','));
+                Utilities::logError("XMLUtils.getParsedData, element \"" + args[depth] +
+                                    "\" doesn't exist. Params :" + args.mid(depth).join(','));
         }
         return node;
     });

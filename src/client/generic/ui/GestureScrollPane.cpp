@@ -19,8 +19,12 @@ constexpr double RESTING_SPEED = 0.5;
 } // namespace
 
 GestureScrollPane::GestureScrollPane(Type type)
-    : _type(type), _holder(addChild(make<Sprite>())), _areaMask(addChild(make<Shape>())), _scrollBar(addChild(make<Sprite>())),
-      _scrollHead(_scrollBar->addChild(make<Shape>())), _speedKept(GLIDE_DECAY)
+    : _type(type),
+      _holder(addChild(make<Sprite>())),
+      _areaMask(addChild(make<Shape>())),
+      _scrollBar(addChild(make<Sprite>())),
+      _scrollHead(_scrollBar->addChild(make<Shape>())),
+      _speedKept(GLIDE_DECAY)
 {
     _holder->setMask(_areaMask);
     _scrollBar->setName("scrollBar");

@@ -16,7 +16,8 @@ QRectF screenRect()
 
 } // namespace
 
-ViewPort::ViewPort(const Ref<Sprite>& parent, std::optional<QRectF> rect) : kardelo::ViewPort(parent, rect.value_or(screenRect()))
+ViewPort::ViewPort(const Ref<Sprite>& parent, std::optional<QRectF> rect)
+    : kardelo::ViewPort(parent, rect.value_or(screenRect()))
 {
 }
 

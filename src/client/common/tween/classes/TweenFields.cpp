@@ -25,7 +25,8 @@ constexpr std::array PROPERTIES{
 
 const Property* findProperty(const QString& name)
 {
-    const auto found = std::ranges::find_if(PROPERTIES, [&](const Property& property) { return name == property.name; });
+    const auto found =
+        std::ranges::find_if(PROPERTIES, [&](const Property& property) { return name == property.name; });
     return found == PROPERTIES.end() ? nullptr : &*found;
 }
 

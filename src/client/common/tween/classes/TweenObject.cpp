@@ -8,7 +8,8 @@
 
 namespace kardelo {
 
-TweenObject::TweenObject(unsigned id, Value target, const Value& endValues, Milliseconds duration, unsigned easeType, Listeners listeners)
+TweenObject::TweenObject(unsigned id, Value target, const Value& endValues, Milliseconds duration, unsigned easeType,
+                         Listeners listeners)
     : _id(id), _target(std::move(target)), _duration(duration), _easeType(easeType), _listeners(std::move(listeners))
 {
     guarded("TweenObject constructor", [&] {

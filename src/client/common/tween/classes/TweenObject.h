@@ -19,7 +19,8 @@ public:
         Callback<> start;
     };
 
-    TweenObject(unsigned id, Value target, const Value& endValues, Milliseconds duration, unsigned easeType, Listeners listeners);
+    TweenObject(unsigned id, Value target, const Value& endValues, Milliseconds duration, unsigned easeType,
+                Listeners listeners);
 
     /// The eased value of the last update.
     double ratio() const { return _ratio; }
