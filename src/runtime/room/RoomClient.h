@@ -5,6 +5,8 @@
 
 namespace kardelo::room {
 
+class Channel;
+
 /// Where the room server is.
 struct ServerAddress {
     QString host;
@@ -63,15 +65,16 @@ public:
 
 private:
     class Inbox;
-    struct Connection;
 
-    void send(const char* operation, TypedObject message = {});
-    void sendToRoom(const char* operation, const Ref<Room>& room, TypedObject message = {});
+    void send(const QString& operation, const TypedObject& message = {});
+    void sendToRoom(const QString& operation, const Ref<Room>& room, TypedObject message = {});
+    void onConfiguration(const QString& text);
     void onOpened();
-    void onMessage(const TypedObject& message);
-    void onClosed(const QString& problem);
+    void onMessage(const QString& operation, const TypedObject& message);
+    void onEnded(const QString& problem, const QString& reason);
 
-    std::unique_ptr<Connection> _connection;
+    Ref<Channel> _channel;
+    QString _zone;
     bool _isConnected = false;
     bool _debug = false;
     Ref<User> _mySelf;
