@@ -80,7 +80,7 @@ public:
     }
 
 private:
-    void require(bool condition, const char* problem) const
+    void require(bool condition, const char* problem)
     {
         if (_reader.lastError() != QCborError::NoError)
             throw Error("Bad frame: " + _reader.lastError().toString());
