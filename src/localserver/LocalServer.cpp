@@ -1,0 +1,37 @@
+#include "localserver/LocalServer.h"
+
+#include "localserver/economy/GiftService.h"
+#include "localserver/economy/RewardService.h"
+#include "localserver/friends/FriendService.h"
+#include "localserver/players/PlayerService.h"
+#include "localserver/players/ProgressService.h"
+#include "localserver/rooms/BuddyService.h"
+#include "localserver/rooms/InvitationService.h"
+
+namespace kardelo::server {
+
+LocalServer::LocalServer(Options options)
+    : _options(std::move(options)), _database(_options.database), _players(_database)
+{
+    add<RoomService>();
+    add<BuddyService>();
+    add<InvitationService>();
+    add<PlayerService>();
+    add<ProgressService>();
+    add<RewardService>();
+    add<GiftService>();
+    add<FriendService>();
+    rooms().listen(_options.roomPort);
+}
+
+LocalServer::~LocalServer()
+{
+    stop();
+}
+
+void LocalServer::stop()
+{
+    rooms().stop();
+}
+
+} // namespace kardelo::server
