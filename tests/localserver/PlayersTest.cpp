@@ -20,7 +20,8 @@ TEST_F(PlayersTest, ANewPlayerGetsStartingChipsAndTheStartUpAnswers)
     asha.send("cm.getappusers");
     asha.send("cm.gold");
 
-    EXPECT_THAT(asha.takeCommands(), ElementsAre("PlayerInfo", "alluacts", "Gifts", "RummyPlayers", "PlayerPindroGold"));
+    EXPECT_THAT(asha.takeCommands(),
+                ElementsAre("PlayerInfo", "alluacts", "Gifts", "RummyPlayers", "PlayerPindroGold"));
     EXPECT_TRUE(asha.last("PlayerInfo").getBool("IsNewPlayer"));
     EXPECT_FALSE(asha.last("PlayerInfo").hasValue("DailyBonus"));
     EXPECT_EQ(asha.last("PlayerPindroGold").getInt("Chips"), PlayerRecord::STARTING_CHIPS);

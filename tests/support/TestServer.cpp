@@ -20,9 +20,10 @@ TestServer::Options withContent(TestServer::Options options)
 
 TestServer::TestServer(Options options) : LocalServer(withContent(std::move(options)))
 {
-    commands().observe({static_cast<Object*>(this), [this](const Request& request) {
-                            _received.push_back({request.playerId(), request.command, request.parameters, request.room});
-                        }});
+    commands().observe(
+        {static_cast<Object*>(this), [this](const Request& request) {
+             _received.push_back({request.playerId(), request.command, request.parameters, request.room});
+         }});
 }
 
 room::ServerAddress TestServer::address() const
@@ -85,9 +86,8 @@ void TestServer::ignore(const QString& command)
 void TestServer::delay(const QString& command, Milliseconds time)
 {
     intercept(command, [this, time](const Request& request) {
-        callLater(time, {static_cast<Object*>(this), [original = _originals[request.command], request] {
-                             original(request);
-                         }});
+        callLater(time, {static_cast<Object*>(this),
+                         [original = _originals[request.command], request] { original(request); }});
     });
 }
 
@@ -97,8 +97,7 @@ void TestServer::restore(const QString& command)
         commands().on(command, original.mapped());
 }
 
-server::PlayerRecord TestServer::editPlayer(const QString& id,
-                                            const std::function<void(server::PlayerRecord&)>& change)
+server::PlayerRecord TestServer::editPlayer(const QString& id, const std::function<void(server::PlayerRecord&)>& change)
 {
     server::PlayerRecord record = players().find(id).value_or(
         server::PlayerRecord{.id = id, .name = id, .lastVisitDay = server::PlayerService::today(), .daysInARow = 1});

@@ -71,7 +71,8 @@ void InvitationService::finish(int id, InvitationReply reply, const TypedObject&
     if (!std::exchange(invitation.isOpen, false))
         return;
     if (const Ref<Session> inviter = server().rooms().session(invitation.inviter))
-        inviter->post(operation::INVITATION_REPLY, {{"invitation", invitation.description}, {"reply", wireName(reply)}});
+        inviter->post(operation::INVITATION_REPLY,
+                      {{"invitation", invitation.description}, {"reply", wireName(reply)}});
     invitation.onOutcome({id, invitation.inviter, invitation.invitee, reply, parameters});
 }
 

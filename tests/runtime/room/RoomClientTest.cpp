@@ -190,7 +190,8 @@ protected:
     BrokenServerTest()
     {
         const auto record = [this](const ConnectionEvent& event) {
-            heard.append(event.type() == ConnectionEvent::CONNECTION ? (event.success ? "up" : "failed") : event.reason);
+            heard.append(event.type() == ConnectionEvent::CONNECTION ? (event.success ? "up" : "failed")
+                                                                     : event.reason);
         };
         client.addEventListener(ConnectionEvent::CONNECTION, this, record);
         client.addEventListener(ConnectionEvent::CONNECTION_LOST, this, record);
@@ -204,8 +205,8 @@ protected:
         settle();
     }
 
-    server::Listener listener{0, {this, [this](QWebSocket* socket) { peer = socket; }}};
-    QWebSocket* peer = nullptr;
+    server::Listener listener{0, {this, [this](QWebSocket* socket) { peer.reset(socket); }}};
+    std::unique_ptr<QWebSocket> peer;
     RoomClient client;
     QStringList heard;
 };
