@@ -143,7 +143,8 @@ private:
     void change(double& property, double value);
     std::optional<QRectF> boundsUnder(const Matrix& matrix) const;
     QRectF boundsOrOrigin(const Matrix& matrix) const;
-    void resize(Qt::Orientation direction, double length);
+    void resize(Qt::Orientation orientation, double length);
+    bool dependsOn(const DisplayObject& other) const;
     virtual void pictureChanged() {}
 
     QString _name;

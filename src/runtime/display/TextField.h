@@ -106,12 +106,14 @@ private:
     const TextLayout& layout() const;
     QPointF textOrigin() const;
 
+    bool showsCaret() const { return _isInput && _isFocused; }
     void setFocused(bool focused);
     void placeCaret(QPointF point);
     void type(const QString& text);
     void compose(const QString& text);
     void pressKey(Key key);
     void edit(int begin, int end, const QString& text);
+    void scrollToCaret();
 
     QRectF contentBounds() const override;
     QRectF inkBounds() const override;

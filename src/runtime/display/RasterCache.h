@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+
+#include <unordered_map>
+
+namespace kardelo {
+
+/// The rasters of drawings, texts and effects, by fingerprint. Beyond its budget it keeps only what is on the screen.
+class RasterCache {
+public:
+    static RasterCache& get();
+
+    /// Null when there is none.
+    QImage find(quint64 key);
+    void insert(quint64 key, const QImage& raster);
+
+    /// Starts a new picture. What `find` or `insert` meets from now on counts as being on the screen.
+    void startPicture() { ++_picture; }
+    void setBudget(qsizetype bytes) { _budget = bytes; }
+    qsizetype bytes() const { return _bytes; }
+
+private:
+    struct Entry {
+        QImage raster;
+        quint64 lastPicture;
+    };
+
+    void trim();
+
+    std::unordered_map<quint64, Entry> _entries;
+    quint64 _picture = 0;
+    qsizetype _bytes = 0;
+    qsizetype _budget = 10 << 20;
+};
+
+} // namespace kardelo
