@@ -58,7 +58,8 @@ Ref<DisplayObject> receiverOf(const Ref<DisplayObject>& object, QPointF point)
 {
     const auto target = StageTest::stage()->targetAt(point);
     const auto container = target.as<Sprite>();
-    return target == object || (container && target != StageTest::stage() && container->contains(object)) ? target : nullptr;
+    return target == object || (container && target != StageTest::stage() && container->contains(object)) ? target
+                                                                                                          : nullptr;
 }
 
 } // namespace
@@ -147,7 +148,8 @@ std::optional<QPointF> StageTest::expectReachable(const Ref<DisplayObject>& obje
     else if (!isShown(object))
         ADD_FAILURE() << "Cannot tap " << object->path() << ": it is not shown";
     else if (!point)
-        ADD_FAILURE() << "Cannot tap " << object->path() << ": the tap goes to " << stage()->targetAt(centerOf(object))->path();
+        ADD_FAILURE() << "Cannot tap " << object->path() << ": the tap goes to "
+                      << stage()->targetAt(centerOf(object))->path();
     return point;
 }
 
@@ -173,7 +175,8 @@ void StageTest::tapNamed(const QString& name)
 void StageTest::tapText(const QString& text)
 {
     const auto fields = shownFields();
-    const auto found = std::find_if(fields.rbegin(), fields.rend(), [&](const auto& field) { return field->text() == text; });
+    const auto found =
+        std::find_if(fields.rbegin(), fields.rend(), [&](const auto& field) { return field->text() == text; });
     ASSERT_TRUE(found != fields.rend()) << text << " is not among " << visibleTexts().join(" | ");
     tap(centerOf(*found));
 }

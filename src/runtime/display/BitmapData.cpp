@@ -20,7 +20,8 @@ void checkSize(QSize size)
 /// Only these decoders ever see bytes from outside, whatever other plug-ins are installed.
 const char* formatOf(const QByteArray& bytes)
 {
-    constexpr std::pair<const char*, const char*> SIGNATURES[] = {{"\x89PNG", "png"}, {"\xFF\xD8", "jpeg"}, {"GIF8", "gif"}};
+    constexpr std::pair<const char*, const char*> SIGNATURES[] = {
+        {"\x89PNG", "png"}, {"\xFF\xD8", "jpeg"}, {"GIF8", "gif"}};
     for (const auto& [signature, format] : SIGNATURES) {
         if (bytes.startsWith(signature))
             return format;
@@ -91,7 +92,8 @@ quint32 BitmapData::getPixel32(int x, int y) const
     return _image->valid(x, y) ? qUnpremultiply(_image->pixel(x, y)) : 0;
 }
 
-void BitmapData::draw(const Ref<DisplayObject>& source, const Matrix& matrix, std::optional<QRectF> clipRect, bool smoothing)
+void BitmapData::draw(const Ref<DisplayObject>& source, const Matrix& matrix, std::optional<QRectF> clipRect,
+                      bool smoothing)
 {
     if (_image->isNull())
         throw Error("Cannot draw into a disposed picture");

@@ -25,7 +25,8 @@ QPointF direction(double degrees)
 bool isPointerEvent(const QString& type)
 {
     using E = PointerEvent;
-    constexpr std::array TYPES{E::PRESS, E::MOVE, E::RELEASE, E::TAP, E::TWO_FINGER_TAP, E::OVER, E::OUT, E::ROLL_OVER, E::ROLL_OUT};
+    constexpr std::array TYPES{E::PRESS, E::MOVE, E::RELEASE,   E::TAP,     E::TWO_FINGER_TAP,
+                               E::OVER,  E::OUT,  E::ROLL_OVER, E::ROLL_OUT};
     return std::ranges::any_of(TYPES, [&](const char* candidate) { return type == QLatin1String(candidate); });
 }
 

@@ -151,7 +151,8 @@ void DrawList::addContent(const Content& content, const Matrix& matrix)
     if (rect.isEmpty())
         return;
     const QRect own = rect.translated(-origin.toPoint());
-    const quint64 key = Fingerprint().add(content.fingerprint(), linear.a, linear.b, linear.c, linear.d, own, _smoothsBitmaps).value();
+    const quint64 key =
+        Fingerprint().add(content.fingerprint(), linear.a, linear.b, linear.c, linear.d, own, _smoothsBitmaps).value();
     const Matrix toRaster = linear.then(Matrix::translation(-own.x(), -own.y()));
     _items.push_back({DrawItem::Leaf{&content, toRaster, _smoothsBitmaps}, key, rect});
 }

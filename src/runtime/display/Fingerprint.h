@@ -23,7 +23,7 @@ public:
 
 private:
     template<class T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
+    requires std::is_integral_v<T> || std::is_enum_v<T>
     void mix(T number)
     {
         _value = (_value ^ quint64(number)) * 0x9E3779B97F4A7C15;

@@ -19,7 +19,10 @@ struct Graphics::Figure {
     std::optional<QRectF> rect;
 
     bool isDrawn() const { return !path.isEmpty() && (fill || thickness > 0); }
-    bool hasInk() const { return isDrawn() && ((fill && fill->alpha() > 0) || (thickness > 0 && lineColor.alpha() > 0)); }
+    bool hasInk() const
+    {
+        return isDrawn() && ((fill && fill->alpha() > 0) || (thickness > 0 && lineColor.alpha() > 0));
+    }
     QPen pen() const { return {lineColor, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin}; }
 
     QRectF bounds() const

@@ -30,7 +30,14 @@ void applyDifferences(DisplayObject& object, const Placement& from, const Placem
 
 Placement placementOf(const DisplayObject& object)
 {
-    return {0, object.x(), object.y(), object.scaleX(), object.scaleY(), object.rotation(), object.alpha(), object.visible()};
+    return {0,
+            object.x(),
+            object.y(),
+            object.scaleX(),
+            object.scaleY(),
+            object.rotation(),
+            object.alpha(),
+            object.visible()};
 }
 
 } // namespace
@@ -135,7 +142,8 @@ void MovieClip::showFrame(int frame)
     for (const Placement& placement : _timeline->placements(frame)) {
         const auto old = std::ranges::find(leaving, placement.id, [](const Placed& each) { return each.placement.id; });
         const bool stays = old != leaving.end();
-        const Ref<DisplayObject> object = stays ? Ref<DisplayObject>(old->object) : _timeline->createChild(placement.id);
+        const Ref<DisplayObject> object =
+            stays ? Ref<DisplayObject>(old->object) : _timeline->createChild(placement.id);
         if (object) {
             applyDifferences(*object, stays ? old->placement : placementOf(*object), placement);
             _timeline->updateChild(*object, placement.id, frame);

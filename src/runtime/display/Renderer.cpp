@@ -21,7 +21,8 @@ constexpr int MOST_RECTANGLES = 24;
 
 QRegion Renderer::update(const Stage& stage, double deviceScale)
 {
-    const QRect viewport(0, 0, int(std::ceil(stage.stageWidth() * deviceScale)), int(std::ceil(stage.stageHeight() * deviceScale)));
+    const QRect viewport(0, 0, int(std::ceil(stage.stageWidth() * deviceScale)),
+                         int(std::ceil(stage.stageHeight() * deviceScale)));
     _list.emplace(stage, Matrix::scaling(deviceScale, deviceScale), viewport);
 
     RasterCache& cache = RasterCache::get();
@@ -70,7 +71,8 @@ void Renderer::paint(QPainter& painter, const QRegion& region) const
 {
     const auto& items = _list->items();
     for (const QRect& area : region) {
-        const auto cover = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return item.hides(area); });
+        const auto cover =
+            std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return item.hides(area); });
         if (cover == items.rend()) {
             painter.setOpacity(1);
             painter.fillRect(area, toQColor(_background));

@@ -116,7 +116,8 @@ void StageInput::followDrag()
     QPointF place = _drag.object->parent()->globalToLocal(_position) + _drag.offset;
     if (_drag.limits) {
         const QRectF limits = _drag.limits->normalized();
-        place = {std::clamp(place.x(), limits.left(), limits.right()), std::clamp(place.y(), limits.top(), limits.bottom())};
+        place = {std::clamp(place.x(), limits.left(), limits.right()),
+                 std::clamp(place.y(), limits.top(), limits.bottom())};
     }
     _drag.object->setPosition(place);
 }

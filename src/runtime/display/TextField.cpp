@@ -29,8 +29,15 @@ std::span<const TextLayout::Line> linesWithin(const TextLayout& layout, int firs
 
 TextField::TextField()
     : _text(std::make_unique<FormattedText>()),
-      _defaultFormat{.font = "Tahoma", .size = 12, .color = 0x000000, .bold = false, .italic = false,
-                     .underline = false, .align = TextAlign::Left, .letterSpacing = 0, .leading = 0}
+      _defaultFormat{.font = "Tahoma",
+                     .size = 12,
+                     .color = 0x000000,
+                     .bold = false,
+                     .italic = false,
+                     .underline = false,
+                     .align = TextAlign::Left,
+                     .letterSpacing = 0,
+                     .leading = 0}
 {
 }
 
@@ -181,7 +188,8 @@ QRectF TextField::contentBounds() const
         return {{}, _size};
     const double width = _wordWrap ? _size.width() : textWidth() + 2 * GUTTER;
     const double share = _autoSize == AutoSize::Left ? 0 : _autoSize == AutoSize::Center ? 0.5 : 1;
-    return {(_size.width() - width) * share, 0, width, (_isInput ? layout().size().height() : textHeight()) + 2 * GUTTER};
+    return {(_size.width() - width) * share, 0, width,
+            (_isInput ? layout().size().height() : textHeight()) + 2 * GUTTER};
 }
 
 QPointF TextField::textOrigin() const

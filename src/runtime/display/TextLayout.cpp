@@ -45,7 +45,8 @@ QFont fontOf(const TextFormat& format, const TextLayout::Options& options)
 quint64 fingerprintOf(const FormattedText& text, const TextLayout::Options& options)
 {
     Fingerprint print;
-    print.add(text.text(), options.room.width(), options.room.height(), options.wraps, options.hugsText, options.shrinks);
+    print.add(text.text(), options.room.width(), options.room.height(), options.wraps, options.hugsText,
+              options.shrinks);
     for (const auto& [begin, end, format] : text.runs()) {
         print.add(end, familiesOf(format, options).first(), format.size, format.color, format.bold, format.italic,
                   format.underline, format.align, format.letterSpacing, format.leading);
@@ -111,7 +112,8 @@ void TextLayout::breakLines(const FormattedText& text)
     for (Paragraph& paragraph : _paragraphs) {
         paragraph.layout.beginLayout();
         for (QTextLine line = paragraph.layout.createLine(); line.isValid(); line = paragraph.layout.createLine()) {
-            line.setLineWidth(_options.wraps ? std::clamp(_options.room.width() / _scale, 1.0, UNLIMITED_WIDTH) : UNLIMITED_WIDTH);
+            line.setLineWidth(_options.wraps ? std::clamp(_options.room.width() / _scale, 1.0, UNLIMITED_WIDTH)
+                                             : UNLIMITED_WIDTH);
             addLine(text, paragraph, line);
         }
         paragraph.layout.endLayout();
@@ -138,7 +140,8 @@ void TextLayout::shrink(const FormattedText& text)
 {
     // A single line may stand out above and below: it is never clipped there.
     const auto fits = [this] {
-        return _size.width() <= _options.room.width() + 0.01 && (_lines.size() == 1 || _size.height() <= _options.room.height());
+        return _size.width() <= _options.room.width() + 0.01 &&
+               (_lines.size() == 1 || _size.height() <= _options.room.height());
     };
     while (!fits() && _scale > SMALLEST_SCALE) {
         const bool isOneLine = !_options.wraps && _lines.size() == 1;

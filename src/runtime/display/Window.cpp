@@ -23,7 +23,10 @@ QRegion scaled(const QRegion& region, double factor, int margin)
 {
     QRegion result;
     for (const QRect& rect : region)
-        result += Matrix::scaling(factor, factor).map(QRectF(rect)).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+        result += Matrix::scaling(factor, factor)
+                      .map(QRectF(rect))
+                      .toAlignedRect()
+                      .adjusted(-margin, -margin, margin, margin);
     return result;
 }
 

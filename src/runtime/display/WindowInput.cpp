@@ -17,9 +17,10 @@ constexpr double FARTHEST_TWO_FINGER_TAP = 24;
 Key keyOf(int code)
 {
     constexpr std::pair<int, Key> KEYS[] = {
-        {Qt::Key_Return, Key::Enter}, {Qt::Key_Enter, Key::Enter}, {Qt::Key_Escape, Key::Escape},
-        {Qt::Key_Tab, Key::Tab}, {Qt::Key_Backspace, Key::Backspace}, {Qt::Key_Delete, Key::Delete},
-        {Qt::Key_Left, Key::Left}, {Qt::Key_Right, Key::Right}, {Qt::Key_Home, Key::Home}, {Qt::Key_End, Key::End},
+        {Qt::Key_Return, Key::Enter}, {Qt::Key_Enter, Key::Enter},         {Qt::Key_Escape, Key::Escape},
+        {Qt::Key_Tab, Key::Tab},      {Qt::Key_Backspace, Key::Backspace}, {Qt::Key_Delete, Key::Delete},
+        {Qt::Key_Left, Key::Left},    {Qt::Key_Right, Key::Right},         {Qt::Key_Home, Key::Home},
+        {Qt::Key_End, Key::End},
     };
     const auto* found = std::ranges::find(KEYS, code, &std::pair<int, Key>::first);
     return found == std::end(KEYS) ? Key::Other : found->second;
