@@ -1,0 +1,38 @@
+#include "client/rummy/core/sorter/SetSorter.h"
+
+#include "client/common/utils/Guarded.h"
+#include "client/rummy/core/model/CardModel.h"
+#include "client/rummy/coreextensions/rummygame/controller/RummyLogicalGroupController.h"
+
+namespace kardelo {
+
+Grouping SetSorter::sort()
+{
+    Grouping grouping;
+    guarded("SetSorter.sort()", [&] {
+        std::array<TripleList, CardModel::RANK_K + 1> byRank;
+        for (const auto& group : readGroups()) {
+            const auto cards = triplesOf(*group);
+            if (group->sortLevel() > LEVEL_SET) {
+                grouping.push_back(cards);
+                continue;
+            }
+            for (const auto& card : cards)
+                byRank[card.rank].push_back(card);
+        }
+
+        TripleList singles;
+        for (auto& bucket : byRank) {
+            std::ranges::stable_sort(bucket, {}, &CardTriple::suit);
+            if (bucket.size() == 1)
+                singles.push_back(bucket.front());
+            else if (!bucket.empty())
+                grouping.push_back(bucket);
+        }
+        if (!singles.empty())
+            grouping.push_back(singles);
+    });
+    return grouping;
+}
+
+} // namespace kardelo

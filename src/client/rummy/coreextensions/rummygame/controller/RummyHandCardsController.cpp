@@ -1,0 +1,187 @@
+#include "client/rummy/coreextensions/rummygame/controller/RummyHandCardsController.h"
+
+#include "client/common/utils/Guarded.h"
+#include "client/rummy/assets/RummyEmbeddedAssets.h"
+#include "client/rummy/core/utils/Half.h"
+#include "client/rummy/coreextensions/rummygame/model/RummyHandCardsModel.h"
+#include "client/rummy/coreextensions/rummygame/view/GroupHighlight.h"
+#include "client/rummy/coreextensions/rummygame/view/RummyHandCardsView.h"
+#include "client/rummy/events/RummyGameEvent.h"
+#include "runtime/core/Static.h"
+#include "runtime/display/Button.h"
+
+namespace kardelo {
+
+namespace {
+
+Static<Ref<KardeloCardModel>> openJoker;
+
+} // namespace
+
+Ref<KardeloCardModel> RummyHandCardsController::joker()
+{
+    return *openJoker;
+}
+
+void RummyHandCardsController::setJoker(const Ref<KardeloCardModel>& joker)
+{
+    *openJoker = joker;
+}
+
+RummyHandCardsController::RummyHandCardsController(const Ref<BaseModel>& model)
+    : HandCardsController(model), _highlights(make<Sprite>()), _addButtonsOverlay(make<Sprite>())
+{
+    _highlights->setName("highlights");
+    _highlights->setInputEnabled(false);
+}
+
+Ref<RummyLogicalGroupController> RummyHandCardsController::getChildAtPos(int pos) const
+{
+    return _children.getAtPos(pos).as<RummyLogicalGroupController>();
+}
+
+Ref<Sprite> RummyHandCardsController::displayContainer() const
+{
+    const auto model = _model.as<RummyHandCardsModel>();
+    return model ? model->displayContainer() : nullptr;
+}
+
+Ref<HandCardsView> RummyHandCardsController::createView()
+{
+    return make<RummyHandCardsView>(this);
+}
+
+void RummyHandCardsController::addOverlays()
+{
+    displayContainer()->addChild(_highlights);
+    displayContainer()->addChild(_addButtonsOverlay);
+}
+
+void RummyHandCardsController::onCenterStage()
+{
+    _highlights->setPosition(getView()->position());
+    _addButtonsOverlay->setPosition(getView()->position());
+}
+
+void RummyHandCardsController::takeOutAllCards()
+{
+    HandCardsController::takeOutAllCards();
+    _highlights->removeChildren();
+    _addButtonsOverlay->removeChildren();
+}
+
+void RummyHandCardsController::rePositionAllGroups(int gapGroup, int gapIndex, int gapWidth)
+{
+    HandCardsController::rePositionAllGroups(gapGroup, gapIndex, gapWidth);
+    judgeGroups();
+}
+
+void RummyHandCardsController::refreshView()
+{
+    cancelDrag();
+    rePositionAllGroups();
+    if (getViewIfExists())
+        getView()->centerStage();
+}
+
+void RummyHandCardsController::judgeGroups()
+{
+    _highlights->removeChildren();
+    const auto all = groups();
+    for (const auto& group : all | std::views::reverse) {
+        const auto model = group->getModel().as<RummyLogicalGroupModel>();
+        if (model && group->getNumChildren() >= RummyLogicalGroupController::SMALLEST_MELD)
+            model->updateSortLevel(joker(), *group, *this);
+    }
+    dispatchEvent(RummyGameEvent(RummyGameEvent::CARDS_UPDATE));
+}
+
+void RummyHandCardsController::updateGroupHighlights1()
+{
+    _highlights->removeChildren();
+    for (const auto& group : groups())
+        group->setDirty();
+    dispatchEvent(RummyGameEvent(RummyGameEvent::CARDS_UPDATE));
+}
+
+void RummyHandCardsController::setHighlightsEnabled(bool enabled)
+{
+    _highlightsEnabled = enabled;
+    if (!enabled)
+        _highlights->removeChildren();
+}
+
+Ref<Sprite> RummyHandCardsController::getNewHighlight(const RummyLogicalGroupController& group)
+{
+    const auto cards = group.cards();
+    if (!_highlightsEnabled || !group.isMeld() || int(cards.size()) < RummyLogicalGroupController::SMALLEST_MELD)
+        return nullptr;
+    return _highlights->addChild(make<GroupHighlight>(pointOf(cards.front()), pointOf(cards.back()), group.sortLevel()));
+}
+
+QPointF RummyHandCardsController::pointOf(const Ref<CardController>& card) const
+{
+    const auto view = card->getView();
+    // A hand is dealt before its view is put on display. Centring then lines the overlays up with the view.
+    if (!view->parent()->parent())
+        return view->position();
+    return _highlights->globalToLocal(view->localToGlobal({}));
+}
+
+Ref<Sorter> RummyHandCardsController::sort(int kind)
+{
+    return guarded("RummyHandCardsController.sort()", [&] {
+        cancelDrag();
+        removeSelectedButtons();
+        const auto sorter = Sorter::create(kind, this);
+        regroup(sorter->sort());
+        return sorter;
+    });
+}
+
+void RummyHandCardsController::regroup(const Grouping& grouping)
+{
+    std::map<unsigned, Ref<CardController>> cardsById;
+    for (const auto& view : cardViews())
+        cardsById[view->getController()->id()] = view->getController();
+
+    std::vector<unsigned> named;
+    for (const auto& triple : grouping | std::views::join)
+        named.push_back(triple.id);
+    std::ranges::sort(named);
+    if (named.empty() || !std::ranges::equal(named, cardsById | std::views::keys))
+        return;
+
+    takeOutAllCards();
+    for (const auto& triples : grouping) {
+        if (triples.empty())
+            continue;
+        const auto group = createGroup();
+        appendChild(group);
+        for (const auto& triple : triples)
+            group->appendChild(cardsById[triple.id]);
+    }
+    refreshView();
+}
+
+void RummyHandCardsController::cardDoubleClicked(const Ref<CardView>& card)
+{
+    dispatchEvent(RummyGameEvent(RummyGameEvent::CARD_DOUBLE_CLICK, card));
+}
+
+void RummyHandCardsController::showAddToGroupBtns()
+{
+    guarded("RummyHandCardsController.showAddToGroupBtns", [&] {
+        for (const auto& group : groups()) {
+            if (group->getNumChildren() == 0 || holdsSelectedCard(*group))
+                continue;
+            const QRectF first = group->cards().front()->getView()->getBounds(_addButtonsOverlay);
+            const QRectF last = group->cards().back()->getView()->getBounds(_addButtonsOverlay);
+            const auto button = _addButtonsOverlay->addChild(RummyEmbeddedAssets::Table_Btn_Add->create<Button>());
+            button->setPosition(first.left() + half(last.right() - first.left()), first.bottom() + half(button->height()) + 2);
+            registerAddButton(button, group);
+        }
+    });
+}
+
+} // namespace kardelo
