@@ -10,7 +10,8 @@ void HandCardsController::initChildren()
 {
     guarded("HandCardsController.initChildren", [&] {
         setView(createView());
-        _floatingGrpController = ControllerFactory::createController<FloatingGroupController>(make<FloatingGroupModel>());
+        _floatingGrpController =
+            ControllerFactory::createController<FloatingGroupController>(make<FloatingGroupModel>());
         _floatingGrpController->initialize();
         appendControllersOfModel();
         setGapInStack();
@@ -134,6 +135,7 @@ void HandCardsController::takeOutAllCards()
 
 void HandCardsController::performCleanup(bool center)
 {
+    cancelDrag();
     rePositionAllGroups();
     int depth = 0;
     for (const auto& group : groups())

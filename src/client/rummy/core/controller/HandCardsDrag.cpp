@@ -73,7 +73,8 @@ Ref<LogicalGroupController> HandCardsController::isGroupAFloater() const
 {
     const auto group = _selectedCards.empty() ? nullptr : groupOf(_selectedCards.front());
     const auto isInGroup = [&](const Ref<CardView>& card) { return groupOf(card) == group; };
-    if (group && group->getNumChildren() == int(_selectedCards.size()) && std::ranges::all_of(_selectedCards, isInGroup))
+    if (group && group->getNumChildren() == int(_selectedCards.size()) &&
+        std::ranges::all_of(_selectedCards, isInGroup))
         return group;
     return nullptr;
 }

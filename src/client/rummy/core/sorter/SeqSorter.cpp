@@ -18,7 +18,7 @@ bool isPureSequence(const TripleList& cards)
     for (const auto& card : cards)
         values.push_back({card.suit, card.rank});
 
-    const auto trial = make<DummyMeldArea>(std::vector{values});
+    const auto trial = make<DummyMeldArea>(std::vector<CardList>{values});
     const auto group = trial->controller()->getChildAtPos(0);
     group->setDirty();
     return group->sortLevel() == Sorter::LEVEL_SEQ;

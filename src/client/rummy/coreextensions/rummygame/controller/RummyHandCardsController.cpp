@@ -116,7 +116,8 @@ Ref<Sprite> RummyHandCardsController::getNewHighlight(const RummyLogicalGroupCon
     const auto cards = group.cards();
     if (!_highlightsEnabled || !group.isMeld() || int(cards.size()) < RummyLogicalGroupController::SMALLEST_MELD)
         return nullptr;
-    return _highlights->addChild(make<GroupHighlight>(pointOf(cards.front()), pointOf(cards.back()), group.sortLevel()));
+    return _highlights->addChild(
+        make<GroupHighlight>(pointOf(cards.front()), pointOf(cards.back()), group.sortLevel()));
 }
 
 QPointF RummyHandCardsController::pointOf(const Ref<CardController>& card) const
@@ -178,7 +179,8 @@ void RummyHandCardsController::showAddToGroupBtns()
             const QRectF first = group->cards().front()->getView()->getBounds(_addButtonsOverlay);
             const QRectF last = group->cards().back()->getView()->getBounds(_addButtonsOverlay);
             const auto button = _addButtonsOverlay->addChild(RummyEmbeddedAssets::Table_Btn_Add->create<Button>());
-            button->setPosition(first.left() + half(last.right() - first.left()), first.bottom() + half(button->height()) + 2);
+            button->setPosition(first.left() + half(last.right() - first.left()),
+                                first.bottom() + half(button->height()) + 2);
             registerAddButton(button, group);
         }
     });

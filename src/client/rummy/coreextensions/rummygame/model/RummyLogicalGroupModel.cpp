@@ -16,7 +16,10 @@ constexpr std::size_t LARGEST_SET = 4;
 class Run {
 public:
     Run(int suit, int topRank, int jokerRank, const CardList& wild)
-        : _suit(suit), _expectedRank(topRank), _jokerRank(jokerRank), _wildCount(int(wild.size())),
+        : _suit(suit),
+          _expectedRank(topRank),
+          _jokerRank(jokerRank),
+          _wildCount(int(wild.size())),
           _hasOwnWild(std::ranges::count(wild, suit, suitOf) > 0)
     {
     }
@@ -63,7 +66,8 @@ private:
 
 } // namespace
 
-void RummyLogicalGroupModel::updateSortLevel(const Ref<KardeloCardModel>& joker, RummyLogicalGroupController& group, RummyHandCardsController& hand)
+void RummyLogicalGroupModel::updateSortLevel(const Ref<KardeloCardModel>& joker, RummyLogicalGroupController& group,
+                                             RummyHandCardsController& hand)
 {
     try {
         const auto signature = getCurrentCardSignature(group);

@@ -14,7 +14,8 @@ public:
     using GroupModel::GroupModel;
 
     /// Judges the group if its cards or their places have changed, and has the hand highlight it. Never throws.
-    void updateSortLevel(const Ref<KardeloCardModel>& joker, RummyLogicalGroupController& group, RummyHandCardsController& hand);
+    void updateSortLevel(const Ref<KardeloCardModel>& joker, RummyLogicalGroupController& group,
+                         RummyHandCardsController& hand);
     /// Makes the next `updateSortLevel` judge in any case.
     void forgetSignature() { _lastCardSignature.clear(); }
 

@@ -22,7 +22,10 @@ public:
 /// The view of the closed deck, which stays at x 0.
 class ClosedDeckView : public DeckView {
 public:
-    explicit ClosedDeckView(const Ref<HandCardsController>& controller) : DeckView(controller) { _alignDisabled = true; }
+    explicit ClosedDeckView(const Ref<HandCardsController>& controller) : DeckView(controller)
+    {
+        _alignDisabled = true;
+    }
 };
 
 } // namespace kardelo

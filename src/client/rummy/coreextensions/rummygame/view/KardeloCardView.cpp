@@ -56,7 +56,9 @@ void KardeloCardView::updateJokerMark()
 {
     const auto joker = RummyHandCardsController::joker();
     if (face())
-        face()->child("jokerHighlight")->setVisible(jokerHighlightEnabled() && joker && joker->rank() == _model->rank());
+        face()
+            ->child("jokerHighlight")
+            ->setVisible(jokerHighlightEnabled() && joker && joker->rank() == _model->rank());
 }
 
 void KardeloCardView::selectCard()
