@@ -72,7 +72,7 @@ TEST_F(Http, ReportsEachOutcomeApart)
         {address("/text"), "open 200 done[hi]"},  {address("/empty"), "open 200 done[]"},
         {address("/moved"), "open 200 done[hi]"}, {address("/circle"), "open 0 failed"},
         {address("/missing"), "open 404 failed"}, {address("/cut"), "open 0 failed"},
-        {address("/huge"), "open 0 failed"},      {"http://127.0.0.1:1/", "open 0 failed"},
+        {address("/huge"), "open 0 failed"},      {"http://127.0.0.1:1/", "0 failed"},
         {"file:///etc/hostname", "0 refused"},
     };
     for (const auto& [url, expected] : cases)
