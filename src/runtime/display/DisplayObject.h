@@ -74,6 +74,8 @@ public:
     /// the coordinates of this object's parent.
     Ref<DisplayObject> mask() const { return _mask; }
     void setMask(const Ref<DisplayObject>& mask);
+    /// As `setMask`, for a mask without a parent that lies in this object's own coordinates and so moves with it.
+    void setInnerMask(const Ref<DisplayObject>& mask);
     bool isMask() const { return bool(_masked); }
 
     const std::vector<Filter>& filters() const { return _filters; }
@@ -155,6 +157,7 @@ private:
     ColorTransform _colorTransform;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true;
+    bool _isMaskInner = false;
     bool _cacheAsBitmap = false;
     bool _mouseEnabled = true;
     bool _buttonMode = false;
