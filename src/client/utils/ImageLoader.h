@@ -4,7 +4,7 @@
 
 namespace kardelo {
 
-class HttpRequest;
+struct HttpResponse;
 
 /// Fetches one picture and shows it. When the picture cannot be had, the loader quietly stays empty.
 class ImageLoader : public Sprite {
@@ -18,12 +18,11 @@ public:
     int index = 0;
 
 private:
-    void show(const QByteArray& bytes);
+    void show(const HttpResponse& response);
 
     double _targetWidth;
     double _targetHeight;
     bool _resize;
-    Ref<HttpRequest> _request;
 };
 
 } // namespace kardelo

@@ -66,7 +66,8 @@ Ref<Sprite> makeSheet(const Ref<Bundle>& bundle, const QString& names, const QSt
             const QRectF bounds = instance->bounds();
             if (next.x() > MARGIN && next.x() + bounds.width() > SHEET_WIDTH)
                 next = {MARGIN, sheet->bounds().bottom() + MARGIN};
-            sheet->addChild(instance)->setPosition(next - bounds.topLeft());
+            instance->setPosition(next - bounds.topLeft());
+            sheet->addChild(instance);
             next.rx() += bounds.width() + MARGIN;
         }
     }
