@@ -126,6 +126,13 @@ void DisplayObject::setVisible(bool visible)
     _visible = visible;
 }
 
+void DisplayObject::setInnerMask(const Ref<DisplayObject>& mask)
+{
+    setMask(mask);
+    _isMaskInner = true;
+    invalidate();
+}
+
 void DisplayObject::setMask(const Ref<DisplayObject>& mask)
 {
     if (mask == _mask)
@@ -139,6 +146,7 @@ void DisplayObject::setMask(const Ref<DisplayObject>& mask)
         _mask->invalidate();
     }
     _mask = mask;
+    _isMaskInner = false;
     if (_mask) {
         _mask->invalidate();
         _mask->_masked = this;
@@ -185,6 +193,8 @@ Matrix DisplayObject::globalMatrix() const
 
 Matrix DisplayObject::maskMatrix() const
 {
+    if (_isMaskInner)
+        return _mask->matrix().then(matrix());
     if (!_mask->_parent || _mask->_parent == _parent)
         return _mask->matrix();
     const Matrix parentToRoot = _parent ? _parent->globalMatrix() : Matrix();

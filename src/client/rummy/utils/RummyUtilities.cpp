@@ -10,8 +10,8 @@
 
 namespace kardelo {
 
-void RummyUtilities::getAssetById(const QString& assetId, const AssetCallback& assetCallback,
-                                  const Value& data, bool store, bool handleClassNameClash)
+void RummyUtilities::getAssetById(const QString& assetId, const AssetCallback& assetCallback, const Value& data,
+                                  bool store, bool handleClassNameClash)
 {
     const Value record = GameSettingsXml::getInstance()->getAssetById(assetId);
     if (record.isNone())

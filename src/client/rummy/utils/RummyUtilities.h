@@ -16,8 +16,8 @@ struct RummyUtilities {
     RummyUtilities() = delete;
 
     /// Calls back with (asset, data): at once for an embedded entry, later for one that has to be downloaded.
-    static void getAssetById(const QString& assetId, const AssetCallback& assetCallback,
-                             const Value& data = {}, bool store = false, bool handleClassNameClash = false);
+    static void getAssetById(const QString& assetId, const AssetCallback& assetCallback, const Value& data = {},
+                             bool store = false, bool handleClassNameClash = false);
 
     /// A card outside any hand, which shows no tint when it is selected. The default is the ace of hearts.
     static Ref<KardeloCardView> getCard(Ref<KardeloCardModel> model = nullptr);
