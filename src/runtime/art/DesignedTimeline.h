@@ -18,6 +18,7 @@ public:
     /// Reads where the child stands on which frames.
     void addChild(const Xml& child, ClipClass::Factory create);
 
+    QString name() const override { return _name; }
     int frameCount() const override { return _frameCount; }
     std::vector<Placement> placements(int frame) const override;
     Ref<DisplayObject> createChild(int id) const override { return _children.at(size_t(id)).create(); }
@@ -42,6 +43,7 @@ private:
         Placement placementAt(int frame) const;
     };
 
+    QString _name;
     int _frameCount;
     std::vector<FrameRange> _stops;
     QMap<int, QString> _labels;

@@ -23,6 +23,8 @@ class Timeline {
 public:
     virtual ~Timeline() = default;
 
+    /// What the designer has called the clip, or "".
+    virtual QString name() const { return {}; }
     virtual int frameCount() const = 0;
     /// The children of a frame, from bottom to top.
     virtual std::vector<Placement> placements(int frame) const = 0;

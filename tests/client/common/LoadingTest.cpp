@@ -8,6 +8,7 @@
 #include "runtime/core/Xml.h"
 #include "runtime/display/Bitmap.h"
 
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 

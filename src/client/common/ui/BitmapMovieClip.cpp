@@ -5,6 +5,7 @@
 #include "runtime/core/Static.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Timeline.h"
 
 #include <QHash>
 
@@ -24,7 +25,15 @@ struct BitmapMCFrame {
 
 namespace {
 
-Static<QHash<QString, std::vector<BitmapMCFrame>>> cache;
+/// Clips of different bundles may have the same name, so each design under a key has frames of its own.
+using CacheEntry = std::map<std::shared_ptr<const Timeline>, std::vector<BitmapMCFrame>>;
+
+Static<QHash<QString, CacheEntry>> cache;
+
+QString classNameOf(const Ref<MovieClip>& clip)
+{
+    return clip->timeline() ? clip->timeline()->name() : Utilities::getClassName(clip);
+}
 
 QString keyOf(const QString& className, const QString& suffix)
 {
@@ -34,7 +43,7 @@ QString keyOf(const QString& className, const QString& suffix)
 } // namespace
 
 BitmapMovieClip::BitmapMovieClip(const Ref<MovieClip>& source, const QString& suffix)
-    : _source(source), _cacheKey(keyOf(Utilities::getClassName(source), suffix)), _picture(addChild(make<Bitmap>()))
+    : _source(source), _cacheKey(keyOf(classNameOf(source), suffix)), _picture(addChild(make<Bitmap>()))
 {
     addEventListener(ENTER_FRAME, this, &BitmapMovieClip::onFrame);
     gotoAndPlay(1);
@@ -78,8 +87,8 @@ void BitmapMovieClip::clearCache(const QString& className, const QString& suffix
         cache->clear();
         return;
     }
-    for (const BitmapMCFrame& frame : cache->take(keyOf(className, suffix)))
-        frame.cleanUp();
+    for (const auto& [design, frames] : cache->take(keyOf(className, suffix)))
+        std::ranges::for_each(frames, &BitmapMCFrame::cleanUp);
 }
 
 void BitmapMovieClip::cleanUp()
@@ -96,7 +105,7 @@ void BitmapMovieClip::onFrame()
 void BitmapMovieClip::moveTo(int frame)
 {
     _currentFrame = std::max(1, frame % (totalFrames() + 1));
-    std::vector<BitmapMCFrame>& frames = (*cache)[_cacheKey];
+    std::vector<BitmapMCFrame>& frames = (*cache)[_cacheKey][_source->timeline()];
     frames.resize(totalFrames());
     BitmapMCFrame& cached = frames[_currentFrame - 1];
     if (!cached.bitmap)
