@@ -33,7 +33,7 @@ void AssetLoader::load()
     if (isFinished())
         return;
     stopTransfer();
-    _state = State::Connecting;
+    _statusCounter = State::Connecting;
     _startTime = TimerManager::time();
     try {
         _transfer = HttpLoader::load({_url}, {.onComplete = {this, &AssetLoader::onComplete},
@@ -49,7 +49,7 @@ void AssetLoader::load()
 void AssetLoader::close()
 {
     stopTransfer();
-    _state = State::Finished;
+    _statusCounter = State::Finished;
     _listener = nullptr;
     _failListener = nullptr;
     TimerManager::getInstance()->unregisterListener(this);
@@ -63,7 +63,7 @@ bool AssetLoader::isMovie() const
 void AssetLoader::timerListener(Milliseconds time)
 {
     _startTime = std::min(_startTime, time);
-    if (_state != State::Connecting || time - _startTime < TIMEOUT_DELAY)
+    if (_statusCounter != State::Connecting || time - _startTime < TIMEOUT_DELAY)
         return;
     if (_retries < MAX_RETRIES) {
         ++_retries;
@@ -84,7 +84,7 @@ void AssetLoader::stopTransfer()
 
 void AssetLoader::onOpen()
 {
-    _state = State::Loading;
+    _statusCounter = State::Loading;
     dispatchEvent(AssetLoadEvent(AssetLoadEvent::LOAD_START));
 }
 

@@ -35,7 +35,7 @@ public:
 
     const QString& url() const { return _url; }
     bool isMovie() const;
-    bool isFinished() const { return _state == State::Finished; }
+    bool isFinished() const { return _statusCounter == State::Finished; }
     const Ref<ClassDomain>& classDomain() const { return _classDomain; }
 
     void timerListener(Milliseconds time) override;
@@ -61,7 +61,7 @@ private:
     Ref<HttpLoader> _transfer;
     Milliseconds _startTime = 0;
     int _retries = 0;
-    State _state = State::Built;
+    State _statusCounter = State::Built;
 };
 
 } // namespace kardelo
