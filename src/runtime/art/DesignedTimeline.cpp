@@ -44,7 +44,9 @@ bool contains(const std::vector<FrameRange>& ranges, int frame)
 } // namespace
 
 DesignedTimeline::DesignedTimeline(const Xml& clip)
-    : _name(clip.attribute("name")), _frameCount(readFrame(clip, "frames")), _stops(parseFrameRanges(clip.attribute("stops")))
+    : _name(clip.attribute("name")),
+      _frameCount(readFrame(clip, "frames")),
+      _stops(parseFrameRanges(clip.attribute("stops")))
 {
     const int stop = attributes::choice<int>(clip, "play", {{"stop", 1}, {"once", _frameCount}, {"loop", 0}});
     _stops.push_back({stop, stop});

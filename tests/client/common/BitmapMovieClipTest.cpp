@@ -13,7 +13,10 @@ struct BitmapClips : FrameworkTest {
         return make<BitmapMovieClip>(bundle.findClass(className)->create(), suffix);
     }
 
-    static Ref<BitmapData> pictureOf(const Ref<BitmapMovieClip>& clip) { return clip->getChildAt(0).cast<Bitmap>()->bitmapData(); }
+    static Ref<BitmapData> pictureOf(const Ref<BitmapMovieClip>& clip)
+    {
+        return clip->getChildAt(0).cast<Bitmap>()->bitmapData();
+    }
 
     Bundle bundle{movie("<clip name='Coin' frames='3'><text x='-5' y='7' w='40.5' h='30'>1</text></clip>"
                         "<clip name='Star' frames='3'><text w='20' h='20'>2</text></clip>")};

@@ -7,7 +7,10 @@ namespace kardelo {
 namespace {
 
 struct DisplayHelpers : FrameworkTest {
-    static Ref<DisplayObject> design(const QByteArray& xml) { return make<Bundle>(movie(xml))->findClass("It")->instantiate(); }
+    static Ref<DisplayObject> design(const QByteArray& xml)
+    {
+        return make<Bundle>(movie(xml))->findClass("It")->instantiate();
+    }
 };
 
 TEST_F(DisplayHelpers, CleanUpEmptiesAndDetachesAndToleratesNothing)
@@ -25,11 +28,13 @@ TEST_F(DisplayHelpers, CleanUpEmptiesAndDetachesAndToleratesNothing)
 
 TEST_F(DisplayHelpers, ButtonTextGoesIntoEveryState)
 {
-    const auto button = design("<button name='It'><text name='label' font='Serif' bold='true'>old</text></button>").cast<Button>();
+    const auto button =
+        design("<button name='It'><text name='label' font='Serif' bold='true'>old</text></button>").cast<Button>();
     const auto labels = [&] {
         QString all;
         for (const auto& state : button->states())
-            all += state->child<TextField>("label")->text() + ':' + *state->child<TextField>("label")->getTextFormat().font + ' ';
+            all += state->child<TextField>("label")->text() + ':' +
+                   *state->child<TextField>("label")->getTextFormat().font + ' ';
         return all;
     };
 
@@ -49,7 +54,7 @@ TEST_F(DisplayHelpers, ButtonTextGoesIntoEveryState)
 
 TEST_F(DisplayHelpers, AnAnimationStopsOnTheLastFrameOfItsLastPass)
 {
-    const auto clip = stage()->addChild(design("<clip name='It' frames='10'/>").cast<MovieClip>());
+    const auto clip = stage()->addChild(design("<clip name='It' frames='10' play='loop'/>").cast<MovieClip>());
     int ends = 0;
     UIUtils::playAnim(clip, 2, {this, [&] { ++ends; }}, true);
 

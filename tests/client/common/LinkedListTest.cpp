@@ -64,7 +64,8 @@ TEST_F(LinkedLists, KeepTheirShapeThroughEveryChange)
         {"ABC", [](List l, Item x) { l.remove(x); }, "ABC", "ABC"},
     };
     for (const auto& [start, change, single, circular] : cases) {
-        for (const Ref<LinkedListBase>& list : {make<LinkedListBase>(), Ref<LinkedListBase>(make<DoubleLinkedList>())}) {
+        for (const Ref<LinkedListBase>& list :
+             {make<LinkedListBase>(), Ref<LinkedListBase>(make<DoubleLinkedList>())}) {
             for (const QChar letter : start)
                 list->append(make<Letter>(letter));
             change(*list, make<Letter>('X'));

@@ -30,7 +30,8 @@ struct Loading : FrameworkTest {
         for (const Color color : {0xFF0000, 0x00FF00, 0x0000FF})
             stripes->draw(box(QRectF(10 * left++, 0, 10, 10), color));
         files["/stripes.png"] = stripes->encodePng();
-        files["/art.clips"] = movie("<clip name='Main'><clip name='root'/></clip><clip name='Seat'/><sound name='Ding'>ZGluZw==</sound>");
+        files["/art.clips"] =
+            movie("<clip name='Main'><clip name='root'/></clip><clip name='Seat'/><sound name='Ding'>ZGluZw==</sound>");
     }
 
     void serve(QTcpSocket& socket)
@@ -45,7 +46,8 @@ struct Loading : FrameworkTest {
 
     void answer(QTcpSocket& socket, const QString& path)
     {
-        socket.write(files.contains(path) ? "HTTP/1.0 200 OK\r\n\r\n" + files[path] : "HTTP/1.0 404 Not Found\r\n\r\nSorry");
+        socket.write(files.contains(path) ? "HTTP/1.0 200 OK\r\n\r\n" + files[path]
+                                          : "HTTP/1.0 404 Not Found\r\n\r\nSorry");
         socket.disconnectFromHost();
     }
 
@@ -65,7 +67,10 @@ struct Loading : FrameworkTest {
     {
         return {this, [this](const QString& reason) { failures.append(reason); }};
     }
-    Ref<AssetLoader> load(const QString& path, const Value& data = {}) { return queue->load(url(path), {this, keep()}, data, noteFailure()); }
+    Ref<AssetLoader> load(const QString& path, const Value& data = {})
+    {
+        return queue->load(url(path), {this, keep()}, data, noteFailure());
+    }
 
     struct Arrival {
         Ref<Object> asset;
@@ -137,7 +142,8 @@ TEST_F(Loading, AFailureReachesEveryCallerAndIsLoggedOnce)
         advance(TICK);
         EXPECT_THAT(failures, testing::ElementsAre(testing::Ne(""), "")) << address;
         const QStringList lines = takeErrors();
-        EXPECT_TRUE(lines.size() == 1 && lines[0].contains(step + " - failed to load asset file " + address)) << address;
+        EXPECT_TRUE(lines.size() == 1 && lines[0].contains(step + " - failed to load asset file " + address))
+            << address;
     }
     EXPECT_TRUE(arrived.empty());
 }

@@ -25,7 +25,10 @@ struct SlowNote : Note {
     using Note::Note;
 
     void playAnim() override { callLater(1000, {this, &SlowNote::afterAnimComplete}); }
-    void playCloseAnim() override { callLater(1000, {this, [this] { Note::playCloseAnim(); }}); }
+    void playCloseAnim() override
+    {
+        callLater(1000, {this, [this] { Note::playCloseAnim(); }});
+    }
 };
 
 struct Popups : FrameworkTest {
@@ -46,7 +49,10 @@ struct Popups : FrameworkTest {
 TEST_F(Popups, ComeOutOneAtATimeOverADimmedScreenThatSwallowsTaps)
 {
     int tapsOnGame = 0;
-    viewPort().gameContainer()->addChild(box(stage()->screenRect(), 0x00C800))->addEventListener(PointerEvent::TAP, this, [&] { ++tapsOnGame; });
+    viewPort()
+        .gameContainer()
+        ->addChild(box(stage()->screenRect(), 0x00C800))
+        ->addEventListener(PointerEvent::TAP, this, [&] { ++tapsOnGame; });
     for (const auto title : {"a", "b", "c"})
         add(title);
 

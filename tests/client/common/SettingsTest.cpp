@@ -35,7 +35,8 @@ TEST_F(SettingsStore, BuildsItsTreeInDocumentOrder)
         {"<t id='1'><s a='own'/></t><t id='2'/>"
          "<defaults><d path='t' elem_is_single='0' elem_type='parent'><s elem_type='leaf' a='1' b='2'/></d></defaults>",
          "{'t':{'1':{'id':'1','s':{'a':'own','b':'2'}},'2':{'id':'2','s':{'elem_type':'leaf','a':'1','b':'2'}}}}"},
-        {"<t><s/></t><defaults><d path='t' elem_type='leaf'><s elem_type='leaf' a='1'/></d></defaults>", "{'t':{'s':{}}}"},
+        {"<t><s/></t><defaults><d path='t' elem_type='leaf'><s elem_type='leaf' a='1'/></d></defaults>",
+         "{'t':{'s':{}}}"},
         // A default node is shared by both tables, and its JSON is decoded once.
         {"<t id='1'/><t id='2'/><defaults><d path='t' elem_is_single='0'><s j='[1]'/></d></defaults>"
          "<json><d path='t' elem_is_single='0' elem_type='parent'><s elem_type='leaf' json_fields='j'/></d></json>",
@@ -65,8 +66,9 @@ TEST_F(SettingsStore, LookupsNeverThrow)
     EXPECT_TRUE(GameSettingsXml::getInstance()->getTables().isNone());
     EXPECT_TRUE(takeError("XMLUtils.getParsedData - Error tables,table"));
 
-    const GameSettingsXml& store = load("<masterinfo rake='2.5' name='x'><node/></masterinfo><items>"
-                                        "<item id='1' type_id='hat'/><item id='2' type_id='cup'/><item id='3' type_id='hat'/></items>");
+    const GameSettingsXml& store =
+        load("<masterinfo rake='2.5' name='x'><node/></masterinfo><items>"
+             "<item id='1' type_id='hat'/><item id='2' type_id='cup'/><item id='3' type_id='hat'/></items>");
     load("<masterinfo rake='9'/>");
     EXPECT_EQ(store.getAppDataNumber("rake"), 2.5);
     EXPECT_TRUE(std::isnan(store.getAppDataNumber("name")));

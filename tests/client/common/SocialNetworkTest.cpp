@@ -17,7 +17,10 @@ struct TinyNetwork : SocialNetworkConnector {
     }
 
     void getDataForUser(const QString&, Callback<const Value&> onData) override { questions.push_back(onData); }
-    void parseUserData(const Value& data, SocialNetworkUser& user) override { user.setData(data.toString(), {}, {}, {}, data); }
+    void parseUserData(const Value& data, SocialNetworkUser& user) override
+    {
+        user.setData(data.toString(), {}, {}, {}, data);
+    }
 
     std::vector<Callback<const Value&>> questions;
 };
@@ -33,7 +36,8 @@ TEST_F(SocialNetworkBase, FetchesDetailsOnDemandAndTellsEachListenerOnce)
     network->initialize();
     QString story;
     const auto ask = [&](const QString& id, char mark) {
-        network->getUserById(id, {this, [&story, mark](const Ref<SocialNetworkUser>& user) { story += mark + user->name(); }});
+        network->getUserById(
+            id, {this, [&story, mark](const Ref<SocialNetworkUser>& user) { story += mark + user->name(); }});
     };
 
     ask("ravi", '1');

@@ -12,7 +12,8 @@ struct Ticker : Object, ITimerListener {
 };
 
 struct Tick : FrameworkTest {
-    Ref<Ticker> ticker(char name, std::function<void()> then = [] {})
+    Ref<Ticker> ticker(
+        char name, std::function<void()> then = [] {})
     {
         return make<Ticker>([=, this] {
             calls += name;
@@ -100,11 +101,13 @@ TEST_F(StartUpSteps, RunOneAfterAnotherAndThenSwitchInputOn)
 {
     OrvaneGlobal::get().viewPort = make<ViewPort>(stage());
     QString story;
-    const auto first = make<Step>(story, 'a', false), second = make<Step>(story, 'b', true), third = make<Step>(story, 'c', true);
+    const auto first = make<Step>(story, 'a', false), second = make<Step>(story, 'b', true),
+               third = make<Step>(story, 'c', true);
     const auto steps = InitController::getInstance();
     for (const auto& step : {first, second, first, third})
         steps->add(step);
-    steps->addEventListener(Event::COMPLETE, this, [&] { story += viewPort().container()->mouseChildren() ? "early" : "."; });
+    steps->addEventListener(Event::COMPLETE, this,
+                            [&] { story += viewPort().container()->mouseChildren() ? "early" : "."; });
 
     steps->start();
     EXPECT_EQ(story, "ab");

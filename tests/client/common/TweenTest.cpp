@@ -27,7 +27,9 @@ TEST_F(Tweens, EachCurveHasItsValuesAtAQuarterAndAtThreeQuarters)
     for (unsigned ease = 0; ease < std::size(expected); ++ease) {
         EXPECT_NEAR(Easer::getValue(ease, 25, 100), expected[ease].first, 1e-4) << ease;
         EXPECT_NEAR(Easer::getValue(ease, 75, 100), expected[ease].second, 1e-4) << ease;
-        const double end = ease == EaseTypes::EXPONENTIAL_OUT ? 0.9990234375 : ease == EaseTypes::EXPONENTIAL_IN_OUT ? 0.99951171875 : 1;
+        const double end = ease == EaseTypes::EXPONENTIAL_OUT      ? 0.9990234375
+                           : ease == EaseTypes::EXPONENTIAL_IN_OUT ? 0.99951171875
+                                                                   : 1;
         EXPECT_EQ(Easer::getValue(ease, 140, 100), end) << ease;
     }
     EXPECT_EQ(Easer::getValue(EaseTypes::EXPONENTIAL_IN, 0, 100), 0.0009765625);

@@ -19,8 +19,10 @@ TEST_F(Helpers, LogLinesShareOneFormatAndOnlyFatalOnesThrow)
 
     const QStringList lines = takeErrors();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_THAT(lines[0].toStdString(), testing::MatchesRegex(R"(ErrorController : plain, \(System : .+::.+::1\.0\.0\), \(Stack : null\))"));
-    EXPECT_THAT(lines[1].toStdString(), testing::MatchesRegex(R"(ErrorController : Deck\.deal, .*::1\.0\.0\), \(Stack : no cards.*)"));
+    EXPECT_THAT(lines[0].toStdString(),
+                testing::MatchesRegex(R"(ErrorController : plain, \(System : .+::.+::1\.0\.0\), \(Stack : null\))"));
+    EXPECT_THAT(lines[1].toStdString(),
+                testing::MatchesRegex(R"(ErrorController : Deck\.deal, .*::1\.0\.0\), \(Stack : no cards.*)"));
 }
 
 TEST_F(Helpers, FaultyJsonIsLoggedAndGivesAnEmptyResult)
