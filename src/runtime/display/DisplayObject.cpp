@@ -143,6 +143,7 @@ void DisplayObject::setMask(const Ref<DisplayObject>& mask)
         mask->_masked->setMask(nullptr);
     if (_mask) {
         _mask->_masked = nullptr;
+        _mask->_isMask = false;
         _mask->invalidate();
     }
     _mask = mask;
@@ -150,6 +151,7 @@ void DisplayObject::setMask(const Ref<DisplayObject>& mask)
     if (_mask) {
         _mask->invalidate();
         _mask->_masked = this;
+        _mask->_isMask = true;
     }
     invalidate();
 }

@@ -71,12 +71,12 @@ public:
     void setVisible(bool visible);
 
     /// Only what the mask covers shows and takes taps; the mask itself does neither. A mask without a parent lies in
-    /// the coordinates of this object's parent.
+    /// the coordinates of this object's parent. One that is not a plain rectangle lets through as much as it is opaque.
     Ref<DisplayObject> mask() const { return _mask; }
     void setMask(const Ref<DisplayObject>& mask);
     /// As `setMask`, for a mask without a parent that lies in this object's own coordinates and so moves with it.
     void setInnerMask(const Ref<DisplayObject>& mask);
-    bool isMask() const { return bool(_masked); }
+    bool isMask() const { return _isMask; }
 
     const std::vector<Filter>& filters() const { return _filters; }
     void setFilters(std::vector<Filter> filters);
@@ -158,6 +158,7 @@ private:
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true;
     bool _isMaskInner = false;
+    bool _isMask = false;
     bool _cacheAsBitmap = false;
     bool _mouseEnabled = true;
     bool _buttonMode = false;

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <algorithm>
+
 namespace kardelo {
 
 namespace {
@@ -26,9 +28,12 @@ bool Fonts::isRegistered(const QString& name)
     return registeredFamilies->contains(name);
 }
 
-QStringList Fonts::families(const QString& name)
+QStringList Fonts::families(const QString& name, QStringView text)
 {
     QStringList result{"Noto Sans", "Noto Sans Devanagari"};
+    // The text engine logs a warning when it is first offered a font that cannot shape the script.
+    if (std::ranges::any_of(text, [](QChar character) { return character.script() == QChar::Script_Devanagari; }))
+        result.swapItemsAt(0, 1);
     if (isRegistered(name))
         result.prepend(registeredFamilies->value(name));
     result.removeDuplicates();

@@ -14,8 +14,8 @@ public:
     static void registerFont(const QString& name, const QByteArray& bytes);
     static bool isRegistered(const QString& name);
 
-    /// The families that are tried for a name, in order.
-    static QStringList families(const QString& name);
+    /// The families that are tried, in order, for a text in the font of that name.
+    static QStringList families(const QString& name, QStringView text);
 };
 
 } // namespace kardelo

@@ -26,10 +26,8 @@ void Sprite::addChildAt(const Ref<DisplayObject>& child, int index)
     checkIndex(index, numChildren() + 1);
     if (added->_parent == this)
         return setChildIndex(added, std::min(index, numChildren() - 1));
-    for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->_parent.get()) {
-        if (added == ancestor)
-            throw Error(added->path() + " cannot be added to itself or to one of its children");
-    }
+    if (added->dependsOn(*this))
+        throw Error(added->path() + " cannot be added to itself, to one of its children or to its mask");
 
     added->removeFromParent();
     // A listener may have given it yet another parent on its way out.

@@ -23,14 +23,14 @@ int pixelSize(const TextFormat& format)
     return *format.size > 1 ? qRound(std::min(*format.size, 1000.0)) : 1;
 }
 
-QStringList familiesOf(const TextFormat& format, const TextLayout::Options& options)
+QStringList familiesOf(const TextFormat& format, const TextLayout::Options& options, QStringView text)
 {
-    return Fonts::families(options.usesRegisteredFonts ? *format.font : QString());
+    return Fonts::families(options.usesRegisteredFonts ? *format.font : QString(), text);
 }
 
-QFont fontOf(const TextFormat& format, const TextLayout::Options& options)
+QFont fontOf(const TextFormat& format, const TextLayout::Options& options, QStringView text)
 {
-    QFont font(familiesOf(format, options));
+    QFont font(familiesOf(format, options, text));
     font.setPixelSize(pixelSize(format));
     font.setBold(*format.bold);
     font.setItalic(*format.italic);
@@ -48,7 +48,7 @@ quint64 fingerprintOf(const FormattedText& text, const TextLayout::Options& opti
     print.add(text.text(), options.room.width(), options.room.height(), options.wraps, options.hugsText,
               options.shrinks);
     for (const auto& [begin, end, format] : text.runs()) {
-        print.add(end, familiesOf(format, options).first(), format.size, format.color, format.bold, format.italic,
+        print.add(end, familiesOf(format, options, {}).first(), format.size, format.color, format.bold, format.italic,
                   format.underline, format.align, format.letterSpacing, format.leading);
     }
     return print.value();
@@ -76,6 +76,7 @@ TextLayout::TextLayout(const FormattedText& text, const TextFormat& fallback, co
 void TextLayout::addParagraph(const FormattedText& text, int begin, int end, const TextFormat& fallback)
 {
     Paragraph& paragraph = _paragraphs.emplace_back();
+    paragraph.layout.setText(text.text().mid(begin, end - begin));
     paragraph.offset = begin;
     paragraph.format = text.formatAt(begin) ? *text.formatAt(begin) : fallback;
 
@@ -86,7 +87,7 @@ void TextLayout::addParagraph(const FormattedText& text, int begin, int end, con
         if (from >= to)
             continue;
         QTextCharFormat format;
-        format.setFont(fontOf(run.format, _options));
+        format.setFont(fontOf(run.format, _options, paragraph.layout.text()));
         format.setForeground(toQColor(*run.format.color));
         ranges.append({from - begin, to - from, format});
     }
@@ -98,8 +99,7 @@ void TextLayout::addParagraph(const FormattedText& text, int begin, int end, con
     const auto wrapMode = _options.shrinks ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
     option.setWrapMode(_options.wraps ? wrapMode : QTextOption::NoWrap);
 
-    paragraph.layout.setText(text.text().mid(begin, end - begin));
-    paragraph.layout.setFont(fontOf(paragraph.format, _options));
+    paragraph.layout.setFont(fontOf(paragraph.format, _options, paragraph.layout.text()));
     paragraph.layout.setFormats(ranges);
     paragraph.layout.setTextOption(option);
     paragraph.layout.setCacheEnabled(true);
