@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHttpServer>
+#include <QRegularExpression>
 
 namespace kardelo::server {
 
@@ -13,6 +14,9 @@ namespace {
 constexpr auto APP_VERSION = "1.0.0";
 constexpr auto SERVER_CONFIGURATION = "/rummy/sfs-config.xml";
 constexpr const char* FONTS[] = {"NotoSans", "NotoSansDevanagari"};
+
+/// Devices that share a server choose their own languages by a host that ends like "/in/en".
+const QRegularExpression LANGUAGE_PREFIX("^/in/(\\w+)");
 
 std::optional<QString> below(const QString& folder, const QString& path)
 {
@@ -73,7 +77,7 @@ WebAnswer WebServices::answer(const WebRequest& request)
     if (const auto intercepted = _interceptor ? _interceptor(request) : std::nullopt)
         return *intercepted;
 
-    const QString& path = request.url.path;
+    const QString path = QString(request.url.path).remove(LANGUAGE_PREFIX);
     for (const auto& [servicePath, service] : SERVICES) {
         if (path == servicePath)
             return (this->*service)(request);
@@ -134,9 +138,11 @@ WebAnswer WebServices::guestLogin(const WebRequest& request) const
     }));
 }
 
-WebAnswer WebServices::language(const WebRequest&) const
+WebAnswer WebServices::language(const WebRequest& request) const
 {
-    return WebAnswer::json(Value::map({{"status", "ok"}, {"sel_lang", _options.language}}));
+    const auto prefix = LANGUAGE_PREFIX.match(request.url.path);
+    const QString code = prefix.hasMatch() ? prefix.captured(1) : _options.language;
+    return WebAnswer::json(Value::map({{"status", "ok"}, {"sel_lang", code}}));
 }
 
 WebAnswer WebServices::serverConfiguration(const WebRequest&) const
