@@ -49,6 +49,8 @@ public:
 
     /// Fetch the friend list even when the social network did not start.
     bool runInLocalMode = false;
+    /// Whose picture the player gets in local mode.
+    QString debugUserId;
     /// One of the login options of `Const`, once the loading screen has settled it.
     int loginOption = NO_LOGIN_OPTION;
     int dLoginState = GUEST_LOGIN_NONE;

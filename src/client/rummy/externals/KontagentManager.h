@@ -4,19 +4,19 @@
 
 namespace kardelo {
 
+/// The finer labels of an analytics message. Any may be empty.
+struct Subtypes {
+    QString subtype1{};
+    QString subtype2{};
+    QString subtype3{};
+};
+
 /// The analytics calls of the whole application. Each becomes one message of `Statvane`.
 ///
 /// Messages carry the user id that was given to `init`, not the one that most calls take first.
 class KontagentManager {
 public:
     KontagentManager() = delete;
-
-    /// The finer labels of a message. Any may be empty.
-    struct Subtypes {
-        QString subtype1;
-        QString subtype2;
-        QString subtype3;
-    };
 
     /// Starts a new session.
     static void init(const QString& applicationKey, const QString& userId, const QString& version = "1.0");

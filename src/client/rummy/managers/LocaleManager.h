@@ -3,15 +3,17 @@
 #include "client/common/inits/InitAction.h"
 #include "runtime/core/Static.h"
 #include "runtime/core/Value.h"
+#include "runtime/core/Xml.h"
 #include "runtime/display/TextFormat.h"
 
+#include <set>
 #include <vector>
 
 namespace kardelo {
 
 class Button;
-class DisplayObjectContainer;
 class LocaleVO;
+class Sprite;
 class TextField;
 
 /// The texts and the font of the player's language, and the last start-up step, which loads them.
@@ -20,7 +22,7 @@ public:
     static constexpr auto LOCALES_LOADED = "localeLoaded";
     static constexpr auto CURRENT_LOCALE_CHANGED = "currentLocaleChanged";
 
-    explicit LocaleManager(Token);
+    explicit LocaleManager(Token) {}
 
     void execute() override;
 
@@ -34,6 +36,8 @@ public:
     }
     /// The text of one child element of an entry; with -1, the markup of all children of that name.
     QString getChildString(const QString& key, const QString& childName, int childNumber = -1) const;
+    /// The same children as elements.
+    std::vector<Xml> getChildren(const QString& key, const QString& childName) const;
     /// 0 when the entry sets no size.
     int getFontSize(const QString& key) const;
     int getChildFontSize(const QString& key, const QString& childName, int childNumber = -1) const;
@@ -48,7 +52,7 @@ public:
 
     void setButtonText(const Ref<Button>& button, const QString& keyOrText, bool isKey = true) const;
     /// Sets the text of every field that is a direct child of the clip.
-    void setMovieClipText(const Ref<DisplayObjectContainer>& clip, const QString& key) const;
+    void setMovieClipText(const Ref<Sprite>& clip, const QString& key) const;
     /// Gives a field the language's font, and the size and the text of the entry.
     void setFieldText(const Ref<TextField>& field, const QString& key) const;
     void applyFontSize(const Ref<TextField>& field, const QString& key) const;
@@ -58,12 +62,36 @@ public:
     Ref<LocaleVO> currentLanguage() const { return _currentLanguage; }
     void setCurrentLanguage(const Ref<LocaleVO>& language) { _currentLanguage = language; }
     void changeCurrentLocale(const Ref<LocaleVO>& language) { setCurrentLanguage(language); }
+    /// The keys that were asked for in vain, for whoever maintains the language files.
+    const std::set<QString>& missingKeys() const { return _missingKeys; }
+
+    /// Fetches the list of languages.
+    void getAllLocales();
+    /// Asks which language the player uses, and loads it.
+    void getLocaleData();
+    /// Adopts a language of the list, from the device's cache or else from its host. Any other code means the default.
+    void loadLocale(const QString& code);
+    std::optional<QString> loadLocaleFromLocalStorage(const QString& code) const;
+    void storeLocaleToLocalStorage(const QString& code, const QString& text) const;
 
 private:
     QString compose(const QString& key, const QStringList& values) const;
+    std::vector<Xml> entries(const QString& key) const;
+
+    void onLocalesList(const QString& text);
+    void onLocaleData(const QString& text);
+    bool isUsableCode(const QString& code) const;
+    void downloadLocale(const QString& code);
+    void onLocaleDownloaded(const QString& requestedCode, const QString& text);
+    void adopt(const Xml& document, Callback<QString> onFontFailed);
+    void registerFont(const QByteArray& package) const;
+    void onLanguageReady();
 
     std::vector<Ref<LocaleVO>> _localeVOs;
     Ref<LocaleVO> _currentLanguage;
+    bool _isInitializing = false;
+    Value _userLocaleData;
+    mutable std::set<QString> _missingKeys;
 };
 
 /// Short for `LocaleManager::getInstance()->getString(key)`.
