@@ -1,0 +1,58 @@
+#pragma once
+
+#include "client/BuildType.h"
+#include "client/common/interfaces/ITimerListener.h"
+#include "runtime/display/Sprite.h"
+
+namespace kardelo {
+
+class AssetManagerEvent;
+class ExternalsInit;
+class LoadingScreen;
+
+/// The root of the application. It shows the loading screen, runs the start-up steps and opens the lobby.
+class Kardelo : public Sprite, public ITimerListener {
+public:
+    /// Starts the application on the stage, which has its final size by now.
+    static Ref<Kardelo> launch(int buildType = BuildType::ANDROID);
+    /// Empty until the player has chosen a login.
+    static Ref<Kardelo> getInstance();
+
+    explicit Kardelo(int buildType);
+
+    /// Runs the start-up steps.
+    void initProcess();
+
+    /// Both show the progress display.
+    void onFbLoading();
+    void onGuestLoading() { onFbLoading(); }
+    void dispatchProgress(int percent);
+    int preloaderProgress() const { return _preloaderProgress; }
+
+    void timerListener(Milliseconds) override {}
+
+    // Aids for debugging, which nothing is listening with.
+    int countFrame() { return ++_frameCount; }
+    void dragVertically(const PointerEvent& event);
+
+private:
+    void onLoginSettled();
+    void onDeactivate();
+    void initCompleteListener();
+    void onAssetLoaded(const AssetManagerEvent& event);
+    void onAssetFailed(const AssetManagerEvent& event);
+    void bundleEnded(const QString& name);
+    void openLobby();
+    void welcomeNewPlayer();
+
+    Ref<LoadingScreen> _loaderScreen;
+    /// Goes on listening after its step.
+    Ref<ExternalsInit> _externals;
+    /// The bundles that have to be there before any popup is shown.
+    QStringList _popupsWaitFor;
+    int _preloaderProgress;
+    int _frameCount = 0;
+    double _lastDragY = 0;
+};
+
+} // namespace kardelo
