@@ -7,6 +7,7 @@
 #include "localserver/players/ProgressService.h"
 #include "localserver/rooms/BuddyService.h"
 #include "localserver/rooms/InvitationService.h"
+#include "localserver/web/WebServices.h"
 
 namespace kardelo::server {
 
@@ -22,6 +23,10 @@ LocalServer::LocalServer(Options options)
     add<GiftService>();
     add<FriendService>();
     rooms().listen(_options.roomPort);
+
+    _web = std::make_unique<WebServices>(WebServices::Options{_options.contentFolder, _options.language});
+    _web->setRoomServer(roomPort(), RoomService::ZONE);
+    _web->listen(QHostAddress::LocalHost, _options.webPort);
 }
 
 LocalServer::~LocalServer()

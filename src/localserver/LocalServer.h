@@ -28,7 +28,7 @@ public:
     LocalServer(const LocalServer&) = delete;
     ~LocalServer();
 
-    /// Closes the room port and every link to it.
+    /// Closes the room port and every link to it. The web services run on.
     void stop();
 
     const Options& options() const { return _options; }
@@ -37,6 +37,7 @@ public:
     Commands& commands() { return _commands; }
     Database& database() { return _database; }
     PlayerStore& players() { return _players; }
+    WebServices& web() const { return *_web; }
     RoomService& rooms() const { return service<RoomService>(); }
 
     template<class T>
@@ -63,6 +64,7 @@ private:
     Database _database;
     PlayerStore _players;
     std::vector<std::unique_ptr<Service>> _services;
+    std::unique_ptr<WebServices> _web;
 };
 
 } // namespace kardelo::server

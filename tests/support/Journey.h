@@ -89,7 +89,7 @@ public:
 
 void PrintTo(const Journey::Setup& setup, std::ostream* out);
 
-#define KARDELO_ON_EVERY_SCREEN(Suite) \
+#define KARDELO_ON_EVERY_SCREEN(Suite)                                                                                 \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(EveryScreenJourney::setups()), EveryScreenJourney::nameOf)
 
 } // namespace kardelo

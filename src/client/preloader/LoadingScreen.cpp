@@ -47,8 +47,10 @@ bool isIosBuild()
 } // namespace
 
 LoadingScreen::LoadingScreen(Callback<> initDelayListener)
-    : _screen1(addChild(createScreen("Asset_Screen_1"))), _screen2(createScreen("Asset_Screen_2")),
-      _screen3(createScreen("Asset_Screen_3")), _initDelayListener(std::move(initDelayListener)),
+    : _screen1(addChild(createScreen("Asset_Screen_1"))),
+      _screen2(createScreen("Asset_Screen_2")),
+      _screen3(createScreen("Asset_Screen_3")),
+      _initDelayListener(std::move(initDelayListener)),
       _profile(LocalStorage::getInstance()->localuserprofile())
 {
     _screen1->child(NO_CONNECTION_SIGN)->setVisible(false);

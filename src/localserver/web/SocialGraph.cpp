@@ -10,7 +10,8 @@ quint32 stableHash(const QString& text)
 }
 
 SocialGraph::SocialGraph(ContentFolder& content)
-    : _content(content), _people(Json::parse(QString::fromUtf8(content.read("social/people.json").value_or("[]")))),
+    : _content(content),
+      _people(Json::parse(QString::fromUtf8(content.read("social/people.json").value_or("[]")))),
       _avatars(content.baseNames("avatars"))
 {
 }

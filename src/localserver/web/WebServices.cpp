@@ -26,7 +26,9 @@ std::optional<QString> below(const QString& folder, const QString& path)
 } // namespace
 
 WebServices::WebServices(Options options)
-    : _options(std::move(options)), _content(_options.contentFolder), _graph(_content),
+    : _options(std::move(options)),
+      _content(_options.contentFolder),
+      _graph(_content),
       _http(std::make_unique<QHttpServer>())
 {
     _http->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {

@@ -17,7 +17,10 @@ public:
     }
 
     void setVisibility(bool visible) override { HouseBanner::getInstance()->setVisible(visible); }
-    void refreshAd() override { callLater({this, [this] { dispatchEvent(Event(RECEIVED_AD)); }}); }
+    void refreshAd() override
+    {
+        callLater({this, [this] { dispatchEvent(Event(RECEIVED_AD)); }});
+    }
     void destroyAd() override { HouseBanner::getInstance()->removeFromParent(); }
 };
 

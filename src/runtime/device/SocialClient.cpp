@@ -53,7 +53,8 @@ public:
 
     void showRequestDialog(const QString& message, const QString& title, const QString& recipient) override
     {
-        showDialog(SocialWebApi::REQUEST_DIALOG, Value::map({{"message", message}, {"title", title}, {"to", recipient}}));
+        showDialog(SocialWebApi::REQUEST_DIALOG,
+                   Value::map({{"message", message}, {"title", title}, {"to", recipient}}));
     }
 
     void showFeedDialog(const FeedPost& post) override

@@ -74,8 +74,9 @@ void SocialWebApi::dialog(const QString& type, const Value& parameters, Result o
     const auto onAnswer = [=](bool confirmed) {
         onResult(confirmed ? Value::map({{isPost ? "post_id" : "order_id", randomHex(16)}}) : Value(), {});
     };
-    Dialog::open({SERVICE, parameters["name"].toString(), parameters["description"].toString(), isPost ? "Post" : "Pay"},
-                 {this, onAnswer}, webView);
+    Dialog::open(
+        {SERVICE, parameters["name"].toString(), parameters["description"].toString(), isPost ? "Post" : "Pay"},
+        {this, onAnswer}, webView);
 }
 
 QString SocialWebApi::pictureUrl(const QString& userId)

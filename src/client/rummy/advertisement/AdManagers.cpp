@@ -16,7 +16,8 @@ AdMobManager::AdMobManager()
 {
     // Nothing that the network reports about its ads matters to the game, so nobody listens.
     if (device::AdMobClient::isSupported())
-        _client = device::AdMobClient::create(Configuration::text("ads/adMobAndroid"), Configuration::text("ads/adMobIos"));
+        _client =
+            device::AdMobClient::create(Configuration::text("ads/adMobAndroid"), Configuration::text("ads/adMobIos"));
 }
 
 void AdMobManager::show(Column column, Row row)

@@ -4,10 +4,11 @@
 
 namespace kardelo {
 
-/// Reports that an asset bundle is ready to use.
+/// Reports that an asset bundle is ready to use, or that it could not be loaded.
 class AssetManagerEvent : public Cloneable<AssetManagerEvent> {
 public:
     static constexpr auto ASSET_LOADED = "assetLoaded";
+    static constexpr auto ASSET_FAILED = "assetFailed";
 
     struct Params {
         /// The bundle's name, without an extension.

@@ -50,6 +50,7 @@ void RummyAssetManager::onFailed(const QString& name, const QString& reason)
 {
     _loadingQueue.remove(name);
     Utilities::logError("RummyAssetManager.loadAsset - Failed to load " + name + ": " + reason);
+    dispatchEvent(AssetManagerEvent(AssetManagerEvent::ASSET_FAILED, {.assetFileName = name}));
 }
 
 void RummyAssetManager::report(const QString& name)

@@ -24,7 +24,7 @@ public:
     explicit RummyAssetManager(Token) {}
 
     /// Reports with `ASSET_LOADED`: before it returns when the bundle is there already, so listen first.
-    /// A load that fails is logged, and a later request tries again.
+    /// A load that fails is logged and reports `ASSET_FAILED`, and a later request tries again.
     void loadAsset(const QString& name);
     /// Also cancels a load that is under way. Clips that were made from the bundle live on.
     void unloadAsset(const QString& name);

@@ -125,7 +125,8 @@ void FBManager::OnUserInfo(const Value& answer, const Value&)
 {
     if (answer.contains("id")) {
         const auto field = [&](const char* name) { return answer[QString(name)].toString(); };
-        return signIn(field("id"), field("name"), field("gender"), field("email"), field("birthday"), field("location"));
+        return signIn(field("id"), field("name"), field("gender"), field("email"), field("birthday"),
+                      field("location"));
     }
     if (Global::get().runInLocalMode)
         GameData::get().playerProfileLink = SocialWebApi::pictureUrl(Global::get().debugUserId);

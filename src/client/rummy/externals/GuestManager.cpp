@@ -45,8 +45,9 @@ void GuestManager::logIn(const QString& identity)
     const auto onError = [](const HttpFailure& failure) {
         StartUpMonitor::getInstance()->fail(QString("The guest login failed with status %1").arg(failure.status));
     };
-    HttpLoader::load({Global::baseRORURL() + "/rummy/glogin", {{"extid", identity}, {"did", QString::number(_deviceKind)}}},
-                     {.onComplete = {this, &GuestManager::onAnswer}, .onError = {this, onError}});
+    HttpLoader::load(
+        {Global::baseRORURL() + "/rummy/glogin", {{"extid", identity}, {"did", QString::number(_deviceKind)}}},
+        {.onComplete = {this, &GuestManager::onAnswer}, .onError = {this, onError}});
     Global::get().dLoginState = Global::GUEST_LOGIN_SENT;
 }
 

@@ -1,6 +1,7 @@
 #include "client/rummy/externals/SNManager.h"
 
 #include "client/Global.h"
+#include "client/rummy/externals/NewFBManager.h"
 #include "runtime/core/Configuration.h"
 
 namespace kardelo {
@@ -13,8 +14,7 @@ QString SNManager::APP_ID()
 
 Ref<SNManager> SNManager::GetInstance()
 {
-    // WIRE(NewFBManager): return NewFBManager::GetInstance().
-    return {};
+    return NewFBManager::GetInstance();
 }
 
 } // namespace kardelo

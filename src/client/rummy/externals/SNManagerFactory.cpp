@@ -1,6 +1,10 @@
 #include "client/rummy/externals/SNManagerFactory.h"
 
 #include "client/Global.h"
+#include "client/rummy/core/utils/Const.h"
+#include "client/rummy/externals/AndiGuestManager.h"
+#include "client/rummy/externals/IosGuestManager.h"
+#include "client/rummy/externals/NewFBManager.h"
 #include "runtime/core/Static.h"
 
 namespace kardelo {
@@ -9,10 +13,18 @@ namespace {
 
 Static<Ref<SNManager>> managerOfTheRun;
 
-Ref<SNManager> makeManager([[maybe_unused]] int loginOption)
+Ref<SNManager> makeManager(int loginOption)
 {
-    // WIRE(NewFBManager): make it, AndiGuestManager or IosGuestManager for the three login options of Const.
-    return {};
+    switch (loginOption) {
+    case Const::FB_LOGIN_OPTION:
+        return make<NewFBManager>();
+    case Const::ANDROID_LOGIN_OPTION:
+        return make<AndiGuestManager>();
+    case Const::IPHONE_LOGIN_OPTION:
+        return make<IosGuestManager>();
+    default:
+        return {};
+    }
 }
 
 } // namespace

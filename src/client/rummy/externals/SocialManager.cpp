@@ -8,6 +8,7 @@
 #include "client/rummy/externals/KontagentManager.h"
 #include "client/rummy/externals/sfs/requests/FriendRequests.h"
 #include "client/rummy/player/Player.h"
+#include "client/rummy/utils/Unescape.h"
 #include "runtime/core/Configuration.h"
 #include "runtime/device/SocialWebApi.h"
 
@@ -41,7 +42,7 @@ void SocialManager::signIn(const QString& id, const QString& name, const QString
                            const QString& birthday, const QString& location)
 {
     OrvaneGlobal::get().player =
-        make<Player>(id, Url::decode(name), gender, mail, birthday, location.isEmpty() ? "IND" : location);
+        make<Player>(id, unescape(name), gender, mail, birthday, location.isEmpty() ? "IND" : location);
     GameData::get().playerProfileLink = SocialWebApi::pictureUrl(id);
     dispatchEvent(FBInitCompleteEvent(true));
 }
@@ -52,7 +53,8 @@ void SocialManager::reportAppRequest(const Value& answer) const
     QStringList values;
     for (const auto& [name, value] : answer.entries())
         values.append(value.toString());
-    Communicator::getInstance()->sendRequest(InviteRequest(answer["request"].toString(), getLoginId(), values.join(',')));
+    Communicator::getInstance()->sendRequest(
+        InviteRequest(answer["request"].toString(), getLoginId(), values.join(',')));
 }
 
 void SocialManager::deleteAppRequest(const QString& requestId)

@@ -102,7 +102,8 @@ void ExternalsInit::fbInitialized(const FBInitCompleteEvent& event)
 
     _communicatorObj->addEventListener(RummyEvent::FRIENDLIST_COMPLETE, this, &ExternalsInit::friendListLoaded);
     if (event.FBInitSuccessful())
-        _communicatorObj->addEventListener(RummyEvent::FRIEND_LIST_INITIALIZED, this, &ExternalsInit::friendListIntialized);
+        _communicatorObj->addEventListener(RummyEvent::FRIEND_LIST_INITIALIZED, this,
+                                           &ExternalsInit::friendListIntialized);
     expect("the friend list");
     _communicatorObj->sendRequest(RummyRequest(RummyRequest::GET_FRIEND_LIST, RummyRequest::REQUEST_FB));
 }

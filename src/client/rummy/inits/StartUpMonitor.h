@@ -6,7 +6,8 @@
 
 namespace kardelo {
 
-/// Sees to it that the start-up never hangs in silence. The steps tell it how they fare, and the loading screen listens.
+/// Sees to it that the start-up never hangs in silence. The steps tell it how they fare, and the loading screen
+/// listens.
 class StartUpMonitor : public EventDispatcher, public Singleton<StartUpMonitor> {
 public:
     /// The start-up cannot go on.

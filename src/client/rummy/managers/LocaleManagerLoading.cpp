@@ -25,7 +25,7 @@ void fail(const QString& reason)
     StartUpMonitor::getInstance()->fail(reason);
 }
 
-void download(const QString& address, Callback<const QString&> onLoaded, Callback<> onFailed)
+void download(const QString& address, Callback<const QString&> onLoaded, AssetLoader::FailListener onFailed)
 {
     LoadingController::getInstance()->loadNonAssetData(address, std::move(onLoaded), {}, std::move(onFailed));
 }

@@ -3,7 +3,8 @@
 namespace kardelo {
 
 LocaleVO::LocaleVO(const Xml& locale)
-    : _langCode(locale.child("code").text().trimmed()), _displayName(locale.child("name").text().trimmed()),
+    : _langCode(locale.child("code").text().trimmed()),
+      _displayName(locale.child("name").text().trimmed()),
       _direction(locale.child("direction").text().trimmed())
 {
 }
