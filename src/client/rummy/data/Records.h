@@ -111,6 +111,9 @@ struct RummyPlayerInfo {
     QString RoomJoinType{};
     /// This player's request to become a buddy, while it is unanswered.
     Ref<room::InvitationEvent> AddBuddyInvited{};
+
+    /// A hook for debugging, which prints nothing.
+    void printProperties() const {}
 };
 
 /// An achievement that was just unlocked, for its popup and its post.
