@@ -1,7 +1,6 @@
 #include "client/rummy/data/LayoutRecord.h"
 
 #include "client/common/utils/Utilities.h"
-#include "client/rummy/utils/RummyUtilities.h"
 
 namespace kardelo {
 

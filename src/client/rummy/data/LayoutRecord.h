@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/common/interfaces/ICleanable.h"
-#include "runtime/core/Callback.h"
+#include "client/rummy/utils/RummyUtilities.h"
 #include "runtime/core/Value.h"
 
 #include <QPointF>
@@ -13,7 +13,7 @@ namespace kardelo {
 /// What the layouts of a table and of a seat share: an entry of the game settings with an id, a place and an asset.
 class LayoutRecord : public Object, public ICleanable {
 public:
-    using AssetCallback = Callback<Ref<Object>, Value>;
+    using AssetCallback = RummyUtilities::AssetCallback;
 
     /// A position that the settings do not give.
     static constexpr QPointF NOWHERE{std::numeric_limits<double>::quiet_NaN(),
