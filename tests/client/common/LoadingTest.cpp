@@ -44,11 +44,13 @@ struct Loading : FrameworkTest {
             answer(socket, path);
     }
 
+    /// The connection stays open, because Qt repeats a request whose connection closes at an unlucky moment.
     void answer(QTcpSocket& socket, const QString& path)
     {
-        socket.write(files.contains(path) ? "HTTP/1.0 200 OK\r\n\r\n" + files[path]
-                                          : "HTTP/1.0 404 Not Found\r\n\r\nSorry");
-        socket.disconnectFromHost();
+        const QByteArray status = files.contains(path) ? "200 OK" : "404 Not Found";
+        const QByteArray body = files.value(path, "Sorry");
+        socket.write("HTTP/1.1 " + status + "\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                     QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n0\r\n\r\n");
     }
 
     /// Nothing tells the client that an unanswered request has arrived, so this waits at the server's end.

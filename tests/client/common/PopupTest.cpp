@@ -141,6 +141,18 @@ TEST_F(Popups, ThoseThatCanNeverShowDoNotHoldTheQueue)
     EXPECT_TRUE(takeError("Dropped Popup, whose display never showed"));
 }
 
+TEST_F(Popups, ACloseListenerThatThrowsDoesNotHoldTheQueue)
+{
+    const auto note = make<Note>("a");
+    note->addEventListener(Popup::CLOSE, this, [] { throw Error("clumsy"); });
+    controller->add(note, true);
+    add("next");
+    tapNamed("x");
+    advance(200 + TICK);
+    EXPECT_TRUE(takeError("clumsy"));
+    EXPECT_EQ(layer(), "|next");
+}
+
 TEST_F(Popups, HeldOnesWaitForTheRelease)
 {
     controller->hold();

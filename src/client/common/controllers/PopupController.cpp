@@ -80,13 +80,12 @@ void PopupController::showPopup(const Ref<Popup>& popup)
     OrvaneGlobal::get().viewPort->popupContainer()->addChild(popup);
     _activePopups.push_back({popup, Clock::elapsed()});
     popup->setContainerReady(true);
-    popup->addEventListener(Popup::CLOSE, this, &PopupController::onPopupClose);
+    popup->addEventListener(Popup::CLOSE, this, [this, closed = popup.get()] { forget(closed); });
     popup->show();
 }
 
-void PopupController::onPopupClose(const Event& event)
+void PopupController::forget(const Ref<Popup>& popup)
 {
-    const auto popup = event.currentTarget().cast<Popup>();
     if (std::erase_if(_activePopups, [&](const ActivePopup& active) { return active.popup == popup; }) > 0)
         _lastPopupCloseTime = TimerManager::time();
     popup->removeFromParent();
@@ -95,10 +94,14 @@ void PopupController::onPopupClose(const Event& event)
 void PopupController::dropUnseenPopups()
 {
     for (const ActivePopup& active : std::vector(_activePopups)) {
-        if (!isHopeless(active))
-            continue;
-        Utilities::logError("PopupController - Dropped " + active.popup->className() + ", whose display never showed");
-        active.popup->dismiss();
+        if (isHopeless(active)) {
+            Utilities::logError("PopupController - Dropped " + active.popup->className() +
+                                ", whose display never showed");
+            active.popup->dismiss();
+        }
+        // An earlier listener that throws keeps the close event from the controller.
+        if (active.popup->status() == Popup::STATUS_CLOSED)
+            forget(active.popup);
     }
 }
 

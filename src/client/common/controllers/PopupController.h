@@ -45,7 +45,7 @@ private:
     };
 
     void showPopup(const Ref<Popup>& popup);
-    void onPopupClose(const Event& event);
+    void forget(const Ref<Popup>& popup);
     void dropUnseenPopups();
     static bool isHopeless(const ActivePopup& active);
 

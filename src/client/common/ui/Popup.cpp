@@ -2,6 +2,7 @@
 
 #include "client/common/controllers/ResourceManager.h"
 #include "client/common/ui/ViewPort.h"
+#include "client/common/utils/Guarded.h"
 #include "client/common/utils/Utilities.h"
 #include "runtime/display/Stage.h"
 
@@ -138,7 +139,7 @@ void Popup::dismiss()
         return;
     Utilities::removeChild(_overlay);
     Utilities::removeChild(_display);
-    dispatchEvent(Event(CLOSE));
+    guarded("Popup.close", [&] { dispatchEvent(Event(CLOSE)); });
     _status = STATUS_CLOSED;
 }
 
