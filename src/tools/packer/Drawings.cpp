@@ -224,7 +224,6 @@ int Drawings::add(const std::vector<Element>& elements, const Palette& palette)
         measure(translator.definitions(), root).adjusted(-INK_MARGIN, -INK_MARGIN, INK_MARGIN, INK_MARGIN);
 
     Element drawing{.tag = "drawing", .text = document(translator.definitions(), root, ink.toAlignedRect())};
-    drawing.text.replace('"', '\'');
     drawing.setNumber("x", box.x());
     drawing.setNumber("y", box.y());
     drawing.setNumber("w", box.width());

@@ -52,7 +52,7 @@ QString Element::toXml() const
         xml += ' ' + attribute.key() + "=\"" + attribute->toHtmlEscaped() + '"';
     if (text.isEmpty() && children.empty())
         return xml + "/>";
-    xml += '>' + text.toHtmlEscaped();
+    xml += '>' + QString(text).replace('&', "&amp;").replace('<', "&lt;").replace("]]>", "]]&gt;");
     for (const Element& child : children)
         xml += child.toXml();
     return xml + "</" + tag + '>';

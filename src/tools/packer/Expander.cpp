@@ -126,8 +126,11 @@ Expander::Elements Expander::expand(const Xml& xml, Scope& scope) const
     }
 
     element.text = substituteIn(element, xml.text().trimmed(), scope.variables);
-    element.children = expandChildren(xml, scope);
-    applyStyles(element);
+    Scope inner = scope;
+    inner.isInSvg = scope.isInSvg || element.tag == "svg";
+    element.children = expandChildren(xml, std::move(inner));
+    if (!scope.isInSvg || _templates.contains(element.tag))
+        applyStyles(element);
     if (element.tag == "svg" && element.has("file"))
         loadSvgFile(element, scope);
     if (const auto definition = _templates.find(element.tag); definition != _templates.end())

@@ -30,6 +30,8 @@ private:
         QStringList trail;
         /// What stood inside the use of the template that is being expanded.
         const Elements* content = nullptr;
+        /// There <text> and "style" are SVG's own.
+        bool isInSvg = false;
     };
 
     bool define(const Xml& xml, const Scope& scope);

@@ -54,7 +54,7 @@ std::vector<Ref<DisplayObject>> instancesOf(const Ref<ClipClass>& design, const 
     return instances;
 }
 
-Ref<Sprite> makeSheet(const Ref<Bundle>& bundle, const QString& names, const QString& frame)
+Ref<Sprite> makeSheet(const Ref<Bundle>& bundle, const QString& names, const QString& frame, double width)
 {
     auto sheet = make<Sprite>();
     QPointF next(MARGIN, MARGIN);
@@ -64,7 +64,7 @@ Ref<Sprite> makeSheet(const Ref<Bundle>& bundle, const QString& names, const QSt
             throw Error("There is no clip " + name + ". There are: " + bundle->classNames().join(' '));
         for (const Ref<DisplayObject>& instance : instancesOf(design, frame)) {
             const QRectF bounds = instance->bounds();
-            if (next.x() > MARGIN && next.x() + bounds.width() > SHEET_WIDTH)
+            if (next.x() > MARGIN && next.x() + bounds.width() > width)
                 next = {MARGIN, sheet->bounds().bottom() + MARGIN};
             instance->setPosition(next - bounds.topLeft());
             sheet->addChild(instance);
@@ -125,8 +125,9 @@ void preview(const QStringList& commandLine)
     const QString picture = parser.isSet("window") || arguments.isEmpty() ? QString() : arguments.takeLast();
     if (arguments.size() < 2 || arguments.size() > 3)
         parser.showHelp(2);
-    const Ref<Sprite> sheet = makeSheet(packBundle(arguments[0]), arguments[1], arguments.value(2));
-    parser.isSet("window") ? showInWindow(sheet) : save(sheet, parser.value("scale").toDouble(), picture);
+    const double scale = parser.value("scale").toDouble();
+    const Ref<Sprite> sheet = makeSheet(packBundle(arguments[0]), arguments[1], arguments.value(2), SHEET_WIDTH / scale);
+    parser.isSet("window") ? showInWindow(sheet) : save(sheet, scale, picture);
 }
 
 } // namespace
