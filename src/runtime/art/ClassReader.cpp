@@ -92,6 +92,7 @@ struct Traits {
     {
         if (xml.hasAttribute("mouse"))
             takesInput = flag(xml, "mouse");
+        childrenTakeInput = xml.attribute("mouse") == "children";
         if (xml.hasAttribute("brightness"))
             colour = ColorTransform::brightness(number(xml, "brightness", 0, -1, 1));
         if (const quint32 tint = argb(xml, "tint"); xml.hasAttribute("tint"))
@@ -105,10 +106,10 @@ struct Traits {
     void applyTo(const Ref<DisplayObject>& object) const
     {
         object->setName(name);
-        if (const auto sprite = object.as<Sprite>(); sprite && takesInput)
-            sprite->setInputEnabled(*takesInput);
-        else if (takesInput)
+        if (takesInput)
             object->setMouseEnabled(*takesInput);
+        if (const auto sprite = object.as<Sprite>(); sprite && takesInput)
+            sprite->setMouseChildren(*takesInput || childrenTakeInput);
         if (colour)
             object->setColorTransform(*colour);
         if (!filters.empty())
@@ -122,6 +123,7 @@ struct Traits {
     QString name;
     bool isCached;
     bool showsPress;
+    bool childrenTakeInput = false;
     std::optional<bool> takesInput;
     std::optional<ColorTransform> colour;
     std::vector<Filter> filters;

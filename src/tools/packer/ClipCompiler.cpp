@@ -239,7 +239,8 @@ Element ClipCompiler::compileDrawing(Element drawing) const
 void ClipCompiler::compilePlacement(Element& object) const
 {
     checkPose(object);
-    expectFlags(object, "visible mouse press shadow cache");
+    expectFlags(object, "visible press shadow cache");
+    expectOneOf(object, "mouse", "true false children");
     object.number("brightness");
     resolveColour(object, "glow");
     resolveColour(object, "tint");

@@ -126,7 +126,8 @@ void preview(const QStringList& commandLine)
     if (arguments.size() < 2 || arguments.size() > 3)
         parser.showHelp(2);
     const double scale = parser.value("scale").toDouble();
-    const Ref<Sprite> sheet = makeSheet(packBundle(arguments[0]), arguments[1], arguments.value(2), SHEET_WIDTH / scale);
+    const Ref<Sprite> sheet =
+        makeSheet(packBundle(arguments[0]), arguments[1], arguments.value(2), SHEET_WIDTH / scale);
     parser.isSet("window") ? showInWindow(sheet) : save(sheet, scale, picture);
 }
 

@@ -104,6 +104,7 @@ TEST_F(AssetLookupTest, EmbeddedEntriesOfTheSettingsAreBuiltAtOnce)
     for (const char* id : {"1", "9", "unknown"})
         request(id);
     EXPECT_THAT(served, ElementsAre("Button1"));
+    EXPECT_TRUE(takeError("\"unknown\" doesn't exist")) << "The settings store reports what it lacks";
 
     RummyEmbeddedAssets::set("Table_Btn_Sort_Set", RummyEmbeddedAssets::Table_Btn_Add);
     request("9");

@@ -137,15 +137,17 @@ TEST_F(ClipFormatTest, ButtonsHaveExactBoundsAndShowAPress)
           <button name="ok" style="gold" x="20" y="20" w="200" h="60">OK</button>
           <clip name="tile" press="true" x="20" y="120"><plate w="200" h="60"/></clip>
           <rect w="300" h="300" stroke="cream"/>
+          <clip mouse="children"><hit w="300" h="300"/><hit name="corner" x="250"/></clip>
         </clip>)");
     for (const Ref<Sprite>& state : clip->child<Button>("ok")->states())
         EXPECT_EQ(state->children().back().cast<TextField>()->text(), "OK");
 
+    EXPECT_EQ(stage()->targetAt({260, 10})->name(), "corner");
     for (const char* name : {"ok", "tile"}) {
         const auto control = clip->child(name);
         EXPECT_EQ(control->bounds(), QRectF(0, 0, 200, 60));
         const QPointF point = control->localToGlobal({20, 40});
-        EXPECT_EQ(stage()->targetAt(point), control) << "The frame that is drawn over it must not take its taps";
+        EXPECT_EQ(stage()->targetAt(point), control) << "What is drawn over it must not take its taps";
         const Color atRest = pixelAt(point);
         press(point);
         EXPECT_LT(pixelAt(point), atRest);
