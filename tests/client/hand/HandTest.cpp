@@ -22,7 +22,7 @@ constexpr auto SUIT_LETTERS = "?HSDC";
 HandTest::HandTest()
 {
     registerHandControllers();
-    RummyAssetManager::getInstance()->loadAsset(RummyAssetManager::GAMEPLAY_ASSET);
+    RummyAssetManager::getInstance()->loadAsset(RummyAssetManager::LOBBY_ASSET);
     settle();
     useLanguage("en");
 
@@ -86,7 +86,9 @@ void HandTest::useLanguage(const QString& code)
 {
     QFile file(sourcePath("content/langs/" + code + ".xml"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    LANGUAGE
+    const auto language = make<LocaleVO>(Xml());
+    language->setDetailedXML(Xml::parse(file.readAll()));
+    LocaleManager::getInstance()->setCurrentLanguage(language);
 }
 
 void HandTest::useScreen(int width, int height)
