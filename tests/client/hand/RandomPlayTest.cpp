@@ -88,8 +88,9 @@ public:
         std::vector<Ref<KardeloCardView>> onStage;
         for (const auto& child : hand->getView()->children()) {
             for (const auto& object : child.as<FloatingGroupView>() ? child.cast<Sprite>()->children() : std::vector{child})
-                onStage.push_back(object.cast<KardeloCardView>());
+                onStage.push_back(object.as<KardeloCardView>());
         }
+        std::erase(onStage, nullptr);
         ASSERT_TRUE(std::ranges::is_permutation(onStage, _held)) << qPrintable(handText());
         ASSERT_EQ(hand->getNumberOfCards(), int(_held.size()));
     }

@@ -43,7 +43,9 @@ TEST_F(TouchTest, TheGroupButtonGroupsInSelectionOrder)
     select("2C");
     EXPECT_THAT(captions(), ElementsAre("Pure Seq"));
     select("2D 2H");
-    EXPECT_TRUE(card("2H")->contains(findShown("groupCards")));
+    const QRectF button = findShown("groupCards")->globalBounds();
+    EXPECT_NEAR(button.center().x(), centerOf(card("2H")).x(), 1);
+    EXPECT_EQ(stage()->targetAt(button.bottomRight() - QPointF(9, 3)), findShown("groupCards")) << "A card covers it";
     tapText("Group");
 
     EXPECT_EQ(handText(), "5S 6S 7S / 2C 2D 2H / 8D 10D JD QD / 4H AS / KC");

@@ -66,7 +66,7 @@ void RummyHandCardsController::onCenterStage()
 void RummyHandCardsController::takeOutAllCards()
 {
     HandCardsController::takeOutAllCards();
-    _highlights->removeChildren();
+    clearHighlights();
     _addButtonsOverlay->removeChildren();
 }
 
@@ -86,7 +86,7 @@ void RummyHandCardsController::refreshView()
 
 void RummyHandCardsController::judgeGroups()
 {
-    _highlights->removeChildren();
+    clearHighlights();
     const auto all = groups();
     for (const auto& group : all | std::views::reverse) {
         const auto model = group->getModel().as<RummyLogicalGroupModel>();
@@ -98,7 +98,7 @@ void RummyHandCardsController::judgeGroups()
 
 void RummyHandCardsController::updateGroupHighlights1()
 {
-    _highlights->removeChildren();
+    clearHighlights();
     for (const auto& group : groups())
         group->setDirty();
     dispatchEvent(RummyGameEvent(RummyGameEvent::CARDS_UPDATE));
@@ -108,7 +108,7 @@ void RummyHandCardsController::setHighlightsEnabled(bool enabled)
 {
     _highlightsEnabled = enabled;
     if (!enabled)
-        _highlights->removeChildren();
+        clearHighlights();
 }
 
 Ref<Sprite> RummyHandCardsController::getNewHighlight(const RummyLogicalGroupController& group)
@@ -116,8 +116,34 @@ Ref<Sprite> RummyHandCardsController::getNewHighlight(const RummyLogicalGroupCon
     const auto cards = group.cards();
     if (!_highlightsEnabled || !group.isMeld() || int(cards.size()) < RummyLogicalGroupController::SMALLEST_MELD)
         return nullptr;
-    return _highlights->addChild(
-        make<GroupHighlight>(pointOf(cards.front()), pointOf(cards.back()), group.sortLevel()));
+    const auto highlight = make<GroupHighlight>(pointOf(cards.front()), pointOf(cards.back()), group.sortLevel());
+    addHighlight(highlight);
+    return highlight;
+}
+
+void RummyHandCardsController::addHighlight(const Ref<GroupHighlight>& highlight)
+{
+    _highlights->addChild(highlight);
+    const auto title = highlight->title();
+    if (!title)
+        return;
+
+    // The rows leave no room for a caption between them. Buttons and dragged cards that are on top stay on top.
+    const auto view = getView();
+    int depth = 0;
+    for (const auto& card : cardViews())
+        depth = std::max(depth, view->getChildIndex(card) + 1);
+    if (view->parent())
+        title->setPosition(view->globalToLocal(_highlights->localToGlobal(title->position())));
+    view->addChildAt(title, depth);
+    _captions.push_back(title);
+}
+
+void RummyHandCardsController::clearHighlights()
+{
+    _highlights->removeChildren();
+    for (const auto& title : std::exchange(_captions, {}))
+        title->removeFromParent();
 }
 
 QPointF RummyHandCardsController::pointOf(const Ref<CardController>& card) const

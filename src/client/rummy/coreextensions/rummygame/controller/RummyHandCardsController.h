@@ -6,6 +6,8 @@
 
 namespace kardelo {
 
+class GroupHighlight;
+
 /// A hand whose groups are judged and highlighted after every layout, and which can sort itself.
 ///
 /// It dispatches the `RummyGameEvent`s `CARDS_UPDATE`, after each judging, and `CARD_DOUBLE_CLICK`.
@@ -26,7 +28,7 @@ public:
     void setHighlightsEnabled(bool enabled);
     /// Draws the frame of a valid group; empty when it gets none.
     virtual Ref<Sprite> getNewHighlight(const RummyLogicalGroupController& group);
-    void addHighlight(const Ref<DisplayObject>& highlight) { _highlights->addChild(highlight); }
+    void addHighlight(const Ref<GroupHighlight>& highlight);
 
     /// Regroups the hand by one of `SortTypes`, and keeps the selection. A sorter that fails changes nothing.
     Ref<Sorter> sort(int kind = SortTypes::SEQUENCE);
@@ -54,8 +56,11 @@ protected:
 
 private:
     void regroup(const Grouping& grouping);
+    void clearHighlights();
 
     Ref<Sprite> _highlights;
+    /// The caption plates of the highlights. They stand in the hand's view, just over the cards.
+    std::vector<Ref<Sprite>> _captions;
     Ref<Sprite> _addButtonsOverlay;
     bool _highlightsEnabled = true;
 };

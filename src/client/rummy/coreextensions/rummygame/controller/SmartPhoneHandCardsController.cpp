@@ -118,8 +118,7 @@ DropSearch::Range SmartPhoneHandCardsController::searchRange() const
 bool SmartPhoneHandCardsController::isFloatingInSecondRow() const
 {
     // This is measured in the hand's own coordinates, so it holds whatever the shape of the screen.
-    const double top = _floatingGrpController->getView()->boundsInParent().top();
-    return top - getViewIfExists()->bounds().top() > ROW_THRESHOLD;
+    return _floatingGrpController->getView()->boundsInParent().top() > ROW_THRESHOLD;
 }
 
 bool SmartPhoneHandCardsController::joinsGroupEndingIn(const CardView& lastCard) const

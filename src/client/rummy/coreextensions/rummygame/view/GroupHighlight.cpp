@@ -2,6 +2,7 @@
 
 #include "client/rummy/assets/RummyAssetManager.h"
 #include "client/rummy/assets/RummyAssets.h"
+#include "client/rummy/core/sorter/Sorter.h"
 #include "client/rummy/core/utils/Half.h"
 #include "runtime/display/TextField.h"
 
@@ -27,18 +28,19 @@ double distance(QPointF from, QPointF to)
 } // namespace
 
 GroupHighlight::GroupHighlight(QPointF left, QPointF right, int level, Piece piece, bool withCaption)
+    : _isPure(level == Sorter::LEVEL_SET || level == Sorter::LEVEL_SEQ)
 {
-    const auto leftBracket = addPiece(RummyAssets::DECK_HIGHLIGHT_LEFT_MC, left);
-    const auto rightBracket = addPiece(RummyAssets::DECK_HIGHLIGHT_RIGHT_MC, right);
+    const auto leftBracket = addChild(createPiece(RummyAssets::DECK_HIGHLIGHT_LEFT_MC, left));
+    const auto rightBracket = addChild(createPiece(RummyAssets::DECK_HIGHLIGHT_RIGHT_MC, right));
 
     const QPointF topStart = markOf(*leftBracket, "markUp");
     const QPointF topEnd = markOf(*rightBracket, "markUp");
     const double span = distance(topStart, topEnd);
     if (withCaption) {
-        const auto title = addPiece(RummyAssets::DECK_HIGHLIGHT_TITLE, left + QPointF(half(span), -CAPTION_RISE));
-        const auto text = title->child<TextField>("txt");
-        text->setText(captionOf(level));
-        const double resumeX = title->x() + half(text->textWidth()) + CAPTION_MARGIN;
+        _title = createPiece(RummyAssets::DECK_HIGHLIGHT_TITLE, left + QPointF(half(span), -CAPTION_RISE));
+        const auto text = _title->child<TextField>("txt");
+        text->setText(CAPTIONS.at(level));
+        const double resumeX = _title->x() + half(text->textWidth()) + CAPTION_MARGIN;
         addLine(topStart, half(span - text->textWidth()) - CAPTION_MARGIN);
         addLine({resumeX, topStart.y()}, topEnd.x() - resumeX);
     } else {
@@ -53,24 +55,20 @@ GroupHighlight::GroupHighlight(QPointF left, QPointF right, int level, Piece pie
         removeChild(piece == Piece::FirstRow ? rightBracket : leftBracket);
 }
 
-QString GroupHighlight::captionOf(int level)
-{
-    return level >= 0 && level < int(CAPTIONS.size()) ? CAPTIONS[level] : "";
-}
-
-Ref<MovieClip> GroupHighlight::addPiece(const QString& linkageName, QPointF position)
+Ref<MovieClip> GroupHighlight::createPiece(const QString& linkageName, QPointF position) const
 {
     const auto piece = RummyAssetManager::getInstance()->getAsset(linkageName);
     piece->setName(linkageName);
     piece->setPosition(position);
-    return addChild(piece);
+    piece->gotoAndStop(_isPure ? "pure" : "impure");
+    return piece;
 }
 
 void GroupHighlight::addLine(QPointF start, double extent)
 {
-    const auto line = addPiece(RummyAssets::DECK_HIGHLIGHT_LINE, start);
+    const auto line = createPiece(RummyAssets::DECK_HIGHLIGHT_LINE, start);
     line->child("line")->setX(extent);
-    setChildIndex(line, 0);
+    addChildAt(line, 0);
 }
 
 } // namespace kardelo

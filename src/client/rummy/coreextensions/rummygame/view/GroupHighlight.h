@@ -12,12 +12,15 @@ public:
     /// `left` and `right` are the positions of the first and the last card. Throws when a piece of art is missing.
     GroupHighlight(QPointF left, QPointF right, int level, Piece piece = Piece::Whole, bool withCaption = true);
 
-    /// Empty for the levels that get no highlight.
-    static QString captionOf(int level);
+    /// The caption plate, or empty. It is not a child: the frame lies under the cards, and the plate over them.
+    const Ref<MovieClip>& title() const { return _title; }
 
 private:
-    Ref<MovieClip> addPiece(const QString& linkageName, QPointF position);
+    Ref<MovieClip> createPiece(const QString& linkageName, QPointF position) const;
     void addLine(QPointF start, double extent);
+
+    bool _isPure;
+    Ref<MovieClip> _title;
 };
 
 } // namespace kardelo

@@ -99,12 +99,18 @@ Ref<Button> KardeloCardView::addButton(const Ref<Button>& button, const QString&
     button->setName(eventType);
     button->setPosition(half(face()->width()) - half(button->width()), int(face()->height() * BUTTON_HEIGHT_ON_CARD));
     button->addEventListener(PointerEvent::TAP, this, [this, eventType] { send(eventType); });
-    return addChild(button);
+    if (!parent())
+        return addChild(button);
+
+    // In a hand the next card would cover a third of the button, so it stands over all of them.
+    button->setPosition(position() + button->position());
+    return parent()->addChild(button);
 }
 
 void KardeloCardView::cleanUp()
 {
     setInputEnabled(false);
+    removeDiscardFinishButtons();
     removeChildren();
     removeFromParent();
 }
