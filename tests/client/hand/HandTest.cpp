@@ -1,5 +1,4 @@
 #include "client/hand/HandTest.h"
-#include "client/rummy/assets/RummyAssetManager.h"
 #include "client/rummy/core/controller/ControllerFactory.h"
 #include "client/rummy/coreextensions/rummygame/HandRegistrations.h"
 #include "client/rummy/coreextensions/rummygame/model/MeldAreaModel.h"
@@ -22,13 +21,12 @@ constexpr auto SUIT_LETTERS = "?HSDC";
 HandTest::HandTest()
 {
     registerHandControllers();
-    RummyAssetManager::getInstance()->loadAsset(RummyAssetManager::LOBBY_ASSET);
-    settle();
+    loadBundles({"Lobby"});
     useLanguage("en");
 
     stage()->setColor(0x12633F);
     area = stage()->addChild(make<Sprite>());
-    useScreen(960, 640);
+    showHandOn(960, 640);
     hand = ControllerFactory::createController<SmartPhoneHandCardsController>(make<MeldAreaModel>(area));
     area->addChild(hand->getView());
     hand->addEventListener(RummyGameEvent::MELD_AREA_CARD_DISCARD, this, [this](const RummyGameEvent& event) {
@@ -91,9 +89,9 @@ void HandTest::useLanguage(const QString& code)
     LocaleManager::getInstance()->setCurrentLanguage(language);
 }
 
-void HandTest::useScreen(int width, int height)
+void HandTest::showHandOn(int width, int height)
 {
-    setScreenSize(width, height);
+    useScreen(width, height);
     area->setPosition(width * 0.46, height * 0.53);
     area->setScale(std::min(width / 960.0, height / 640.0));
 }

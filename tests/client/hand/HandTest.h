@@ -1,12 +1,12 @@
 #pragma once
 
 #include "client/rummy/coreextensions/rummygame/controller/SmartPhoneHandCardsController.h"
-#include "support/StageTest.h"
+#include "support/ArtTest.h"
 
 namespace kardelo {
 
 /// The phone hand on the stage, with the real art. Cards are written as "10S" or "AH", and groups are parted by " / ".
-class HandTest : public StageTest {
+class HandTest : public ArtTest {
 public:
     HandTest();
     ~HandTest() override;
@@ -21,7 +21,7 @@ public:
 
     void useLanguage(const QString& code);
     /// Sizes the screen, and places the hand on it as the table does.
-    void useScreen(int width, int height);
+    void showHandOn(int width, int height);
     void deal(const QString& groups, const QString& joker = "9C");
 
     QString handText() const;

@@ -133,7 +133,7 @@ TEST_F(LayoutTest, Pictures)
     for (const auto& [language, width, height] : {std::tuple{"en", 960, 640}, {"hn", 1280, 720}}) {
         const auto name = QString("hand-%1-%2-").arg(language).arg(width);
         useLanguage(language);
-        useScreen(width, height);
+        showHandOn(width, height);
         deal("QS 7H 4H 10S 7C 9D JS 6H 7D KC 2D AC 3D 4D");
         hand->sort();
         saveScreen(name + "sorted");

@@ -74,7 +74,7 @@ TEST_F(TouchTest, CardsLandWhereTheyAreDropped)
         {"outside", "6S", {70, -260}, "5S 6S 7S / 2H 2D KC / 8D 10D JD QD / 2C 4H AS"},
     };
     for (const auto& [width, height] : {std::pair{960, 640}, {1280, 720}, {2400, 1080}}) {
-        useScreen(width, height);
+        showHandOn(width, height);
         for (const auto& [what, name, to, after] : cases) {
             deal(HAND);
             dragCard(name, gripAt(to.x(), to.y()));
@@ -120,7 +120,7 @@ TEST_F(TouchTest, ASelectionIsDraggedInItsOrderAndAWholeGroupInItsOwn)
 
 TEST_F(TouchTest, TappingASelectedCardOnlyDeselectsIt)
 {
-    useScreen(1280, 720);
+    showHandOn(1280, 720);
     for (const auto& name : QString(HAND).remove("/ ").split(' ')) {
         slowTap(name);
         ASSERT_TRUE(card(name)->cardSelected());
