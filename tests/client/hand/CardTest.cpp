@@ -72,7 +72,8 @@ TEST_F(CardTest, APressIsATapUntilItMovesThreePixels)
     const auto view = stage()->addChild(newCard("5S"));
     view->setHighlightEnabled(true);
     QStringList heard;
-    for (const auto* type : {CardCoreEvent::CARD_SELECTED, CardCoreEvent::CARD_MOVED, CardCoreEvent::CARD_DISCARD_SELECTED_CARDS_N_MOVE})
+    for (const auto* type :
+         {CardCoreEvent::CARD_SELECTED, CardCoreEvent::CARD_MOVED, CardCoreEvent::CARD_DISCARD_SELECTED_CARDS_N_MOVE})
         view->addEventListener(type, this, [&](const Event& event) { heard << event.type(); });
     const auto gesture = [&](QPointF move, int frames = 1) {
         const QPointF start(30, 50);

@@ -87,7 +87,8 @@ public:
     {
         std::vector<Ref<KardeloCardView>> onStage;
         for (const auto& child : hand->getView()->children()) {
-            for (const auto& object : child.as<FloatingGroupView>() ? child.cast<Sprite>()->children() : std::vector{child})
+            for (const auto& object :
+                 child.as<FloatingGroupView>() ? child.cast<Sprite>()->children() : std::vector{child})
                 onStage.push_back(object.as<KardeloCardView>());
         }
         std::erase(onStage, nullptr);
@@ -108,7 +109,8 @@ public:
             const int size = group->getNumChildren();
             ASSERT_GT(size, 0);
             ASSERT_EQ(int(group->cardData().size()), size);
-            const int fresh = group->getModel().cast<RummyLogicalGroupModel>()->judge(RummyHandCardsController::joker());
+            const int fresh =
+                group->getModel().cast<RummyLogicalGroupModel>()->judge(RummyHandCardsController::joker());
             ASSERT_EQ(group->sortLevel(), size < 3 ? Sorter::LEVEL_NONE : fresh) << qPrintable(handText());
             melds += group->isMeld();
         }

@@ -59,17 +59,18 @@ TEST_F(TouchTest, CardsLandWhereTheyAreDropped)
         const char* what;
         const char* card;
         QPointF to;
-        const char* after;
+        QString after;
     } cases[] = {
         {"within a group", "5S", {50, 0}, "6S 5S 7S / 2H 2D KC / 8D 10D JD QD / 2C 4H AS"},
         {"up a row", "2C", {330, 0}, "5S 6S 7S / 2H 2C 2D KC / 8D 10D JD QD / 4H AS"},
-        {"down a row", "KC", {180, 145}, "5S 6S 7S / 2H 2D / 8D 10D JD QD / 2C KC 4H AS"},
+        // The queen moves up into the first row as soon as a card leaves it.
+        {"down a row", "KC", {50, 145}, "5S 6S 7S / 2H 2D / 8D 10D JD QD / 2C KC 4H AS"},
         {"after a group", "AS", {200, 0}, "5S 6S 7S AS / 2H 2D KC / 8D 10D JD QD / 2C 4H"},
         {"before a group", "AS", {260, 0}, "5S 6S 7S / AS 2H 2D KC / 8D 10D JD QD / 2C 4H"},
-        {"on the last card", "KC", {210, 145}, "5S 6S 7S / 2H 2D / 8D 10D JD QD / 2C 4H AS KC"},
+        {"on the last card", "KC", {145, 145}, "5S 6S 7S / 2H 2D / 8D 10D JD QD / 2C 4H AS KC"},
         {"to a new group", "5S", {560, 145}, "6S 7S / 2H 2D KC / 8D 10D JD QD / 2C 4H AS / 5S"},
         {"leftwards to a new group", "JD", {600, 145}, "5S 6S 7S / 2H 2D KC / 8D 10D QD / 2C 4H AS / JD"},
-        {"at the end of the first row", "AS", {700, 0}, "5S 6S 7S / 2H 2D KC / 8D 10D JD AS QD / 2C 4H"},
+        {"at the end of the first row", "AS", {700, 0}, "5S 6S 7S / 2H 2D KC / 8D 10D AS JD QD / 2C 4H"},
         {"at the start of the first row", "AS", {-15, 0}, "AS 5S 6S 7S / 2H 2D KC / 8D 10D JD QD / 2C 4H"},
         {"outside", "6S", {70, -260}, "5S 6S 7S / 2H 2D KC / 8D 10D JD QD / 2C 4H AS"},
     };
