@@ -9,6 +9,8 @@
 #include "client/rummy/externals/sfs/requests/GiftRequests.h"
 #include "client/rummy/externals/sfs/requests/RoomRequests.h"
 #include "client/rummy/externals/sfs/responses/Response.h"
+#include "client/rummy/inits/StartUpMonitor.h"
+#include "runtime/core/Url.h"
 #include "runtime/room/RoomClient.h"
 
 namespace kardelo {
@@ -27,6 +29,14 @@ bool isZoneCommand(const QString& name)
     return std::ranges::any_of(ZONE_COMMANDS, [&](const char* command) { return name == command; });
 }
 
+/// A file that is named without a host lies beside the settings.
+QString configurationUrl()
+{
+    const QString given = Global::getFlashParam("sfsConfigUrl").toString();
+    const QString file = given.isEmpty() ? DEFAULT_CONFIGURATION : given;
+    return Url::parse(file).scheme.isEmpty() ? Global::getFlashParam("baseUrl").toString() + file : file;
+}
+
 } // namespace
 
 SmartFoxClient::SmartFoxClient(Token) : _server(make<room::RoomClient>())
@@ -37,6 +47,8 @@ SmartFoxClient::SmartFoxClient(Token) : _server(make<room::RoomClient>())
     on(ConnectionEvent::CONNECTION, &SmartFoxClient::onConnection);
     on(ConnectionEvent::CONNECTION_LOST, &SmartFoxClient::onConnectionLost);
     on(RoomEvent::LOGIN, &SmartFoxClient::onLogin);
+    on(RefusalEvent::LOGIN_ERROR, &SmartFoxClient::onLoginRefused);
+    on(RefusalEvent::BUDDY_ERROR, &SmartFoxClient::onLoginRefused);
     on(RoomEvent::ROOM_JOIN, &SmartFoxClient::handleRoomJoin);
     on(RefusalEvent::ROOM_JOIN_ERROR, &SmartFoxClient::handleRoomJoinError);
     on(RoomEvent::ROOM_ADD, &SmartFoxClient::onRoomAdded);
@@ -66,7 +78,7 @@ void SmartFoxClient::route(const RummyRequest& request)
 {
     const QString& name = request.RequestType();
     if (name == RummyRequest::CONNECT_SFS) {
-        connect();
+        _server->connectUsingConfiguration(configurationUrl());
     } else if (name == RummyRequest::REQUEST_SFS_LOGIN) {
         _server->login(request.as<SFLoginRequest>().FacebookID());
     } else if (name == RummyRequest::REQUEST_JOIN_GAME_ROOM) {
@@ -99,12 +111,6 @@ void SmartFoxClient::sendCommand(const RummyRequest& request, const Ref<room::Ro
     _server->sendExtensionRequest(command, request.dataToSend().value_or(room::TypedObject()), room);
 }
 
-void SmartFoxClient::connect()
-{
-    const QString url = Global::getFlashParam("sfsConfigUrl").toString();
-    _server->connectUsingConfiguration(url.isEmpty() ? DEFAULT_CONFIGURATION : url);
-}
-
 void SmartFoxClient::onConnection(const room::ConnectionEvent& event)
 {
     if (event.success)
@@ -122,6 +128,11 @@ void SmartFoxClient::onLogin()
 {
     // The login counts as done only once the buddy list is there.
     _server->initBuddyList();
+}
+
+void SmartFoxClient::onLoginRefused(const room::RefusalEvent& event)
+{
+    StartUpMonitor::getInstance()->fail("The game server refused the login: " + event.errorMessage);
 }
 
 void SmartFoxClient::handlePublicMessage(const room::MessageEvent& event)

@@ -15,6 +15,7 @@ struct ConnectionEvent;
 struct ExtensionEvent;
 struct InvitationEvent;
 struct MessageEvent;
+struct RefusalEvent;
 struct Room;
 struct RoomEvent;
 } // namespace room
@@ -73,11 +74,11 @@ public:
 private:
     void route(const RummyRequest& request);
     void sendCommand(const RummyRequest& request, const Ref<room::Room>& room);
-    void connect();
 
     void onConnection(const room::ConnectionEvent& event);
     void onConnectionLost(const room::ConnectionEvent& event);
     void onLogin();
+    void onLoginRefused(const room::RefusalEvent& event);
     void handlePublicMessage(const room::MessageEvent& event);
     void onGenericMessageReceived(const room::MessageEvent& event);
     void handleRoomJoin(const room::RoomEvent& event);
