@@ -14,6 +14,8 @@ public:
     void execute() override;
 
 private:
+    void onAsset(const Ref<Object>& asset, const Value& data);
+
     QStringList _assetIds;
 };
 
