@@ -1,12 +1,12 @@
+#include "client/common/controllers/PopupController.h"
 #include "client/preloader/LoadingScreen.h"
 #include "client/rummy/classes/LocalStorage.h"
 #include "client/rummy/data/GameData.h"
+#include "client/rummy/events/RummyEvent.h"
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/FBManager.h"
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
-#include "client/rummy/events/RummyEvent.h"
 #include "client/rummy/managers/LocaleVO.h"
-#include "client/common/controllers/PopupController.h"
 #include "runtime/core/Application.h"
 #include "runtime/device/HouseBanner.h"
 #include "runtime/storage/StorageFolder.h"
@@ -367,7 +367,8 @@ TEST_F(StartUp, ADamagedLanguageCacheIsFetchedAgain)
 {
     startToLobby();
     const QString sound = *StorageFolder::readText("en.xml");
-    for (const QString& damaged : {sound.left(900), QString("<language/>"), QString(sound).replace(".clips", ".gone")}) {
+    for (const QString& damaged :
+         {sound.left(900), QString("<language/>"), QString(sound).replace(".clips", ".gone")}) {
         StorageFolder::writeText("en.xml", damaged);
         web.forgetRequests();
         restartToLobby();
@@ -438,8 +439,8 @@ TEST_F(StartUp, PopupsWaitForTheLobby)
 TEST_F(StartUp, ASocialLaunchReportsWhereThePlayerCameFrom)
 {
     const std::pair<const char*, const char*> values[] = {
-        {"st1", "news"}, {"st2", "spring"}, {"st3", "top"}, {"type", "ad"}, {"streamid", "abcdef"},
-        {"requestid", "12345,../me?x"},
+        {"st1", "news"}, {"st2", "spring"},      {"st3", "top"},
+        {"type", "ad"},  {"streamid", "abcdef"}, {"requestid", "12345,../me?x"},
     };
     for (const auto& [key, value] : values)
         server.web().setStartUpValue(key, value);
