@@ -75,7 +75,7 @@ void PlayerService::onUserInfo(const Request& request)
                                   {"DailyBonus", dailyBonus},
                                   {"GiftID", player.gift.id},
                                   {"GiftName", player.gift.name},
-                                  {"Image", player.gift.image},
+                                  {"Image", player.gift.image.isEmpty() ? ShownGift::NO_IMAGE : player.gift.image},
                                   {"CategoryName", player.gift.category},
                                   {"Location", player.location}});
     request.session->hasPlayerInfo = true;

@@ -12,6 +12,9 @@ class Database;
 
 /// The gift that a player shows at the table; all empty for none.
 struct ShownGift {
+    /// The image name for which the client fetches no picture.
+    static constexpr auto NO_IMAGE = "null";
+
     QString id;
     QString name;
     QString image;
