@@ -8,6 +8,7 @@
 #include "localserver/rooms/BuddyService.h"
 #include "localserver/rooms/InvitationService.h"
 #include "localserver/web/WebServices.h"
+#include "localserver/tables/TableService.h"
 
 namespace kardelo::server {
 
@@ -22,6 +23,7 @@ LocalServer::LocalServer(Options options)
     add<RewardService>();
     add<GiftService>();
     add<FriendService>();
+    add<TableService>();
     rooms().listen(_options.roomPort);
 
     _web = std::make_unique<WebServices>(WebServices::Options{_options.contentFolder, _options.language});

@@ -81,6 +81,17 @@ void ScriptedPlayer::enterTable(const QString& name, int invitedSeat)
         send("gm.joinme", {{"SeatNo", invitedSeat}});
 }
 
+void ScriptedPlayer::discard(const QString& card)
+{
+    send("gm.cardiscard", {{"Card", toWire(server::Card::parse(card))}});
+}
+
+void ScriptedPlayer::declare(const QString& groups, const QString& lastDiscard)
+{
+    const auto card = lastDiscard.isEmpty() ? std::nullopt : std::optional(server::Card::parse(lastDiscard));
+    send("gm.declare", {{"Slots", toWire(server::parseGroups(groups))}, {"Card", toWire(card)}});
+}
+
 const TypedObject& ScriptedPlayer::last(const QString& command) const
 {
     const auto found = std::ranges::find(_responses.rbegin(), _responses.rend(), command, &Response::command);

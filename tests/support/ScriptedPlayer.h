@@ -37,6 +37,11 @@ public:
     /// Joins a table's room and announces itself there.
     void enterTable(const QString& name, int invitedSeat = -1);
     void takeSeat(int seat) { send("gm.seataken", {{"seatid", seat}}); }
+    void draw(int pile = server::Round::FROM_CLOSED_DECK) { send("gm.cardpicked", {{"pickedfrom", pile}}); }
+    /// Cards are named as in "AH 10S QD", and groups are parted by "|".
+    void discard(const QString& card);
+    /// Without a last discard, it submits the hand after another player's show.
+    void declare(const QString& groups, const QString& lastDiscard = {});
 
     const std::vector<Response>& responses() const { return _responses; }
     /// Throws when that response has not come.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localserver/LocalServer.h"
+#include "localserver/tables/TableService.h"
 #include "runtime/room/RoomClient.h"
 
 namespace kardelo {
@@ -51,6 +52,12 @@ public:
     /// Changes a stored player. One who is not there yet is made first, as a player who was last here today.
     server::PlayerRecord editPlayer(const QString& id, const std::function<void(server::PlayerRecord&)>& change = {});
     server::PlayerRecord player(const QString& id) { return players().get(id); }
+
+    server::TableService& tables() const { return service<server::TableService>(); }
+    /// Sets up the table that the next "findroom" opens.
+    void arrange(server::TablePlan plan) const { tables().arrangeNext(std::move(plan)); }
+    /// The table of the player that `session` finds. Throws when there is none.
+    server::Table& table(const QString& id = {}) const { return *tables().tableOf(session(id).name()); }
 
 private:
     std::vector<Received> _received;
