@@ -7,8 +7,8 @@
 #include "localserver/players/ProgressService.h"
 #include "localserver/rooms/BuddyService.h"
 #include "localserver/rooms/InvitationService.h"
-#include "localserver/web/WebServices.h"
 #include "localserver/tables/TableService.h"
+#include "localserver/web/WebServices.h"
 
 namespace kardelo::server {
 

@@ -34,8 +34,9 @@ TEST_P(BotGamesTest, EndWithEveryCardAndChipAccountedFor)
     };
     const Cards pack = sorted(fullPack());
     const auto isOver = [&] {
-        if (table->round())
+        if (table->round()) {
             EXPECT_EQ(sorted(table->round()->piles().allCards()), pack);
+        }
         return table->pot() == 0 || HasFailure();
     };
     EXPECT_EQ(table->pot(), size * BET);
@@ -48,7 +49,8 @@ TEST_P(BotGamesTest, EndWithEveryCardAndChipAccountedFor)
     EXPECT_EQ(server.player(bots[card.getInt("Winner")]).chips, PlayerRecord::STARTING_CHIPS + (size - 1) * BET);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySizeAndLength, BotGamesTest, testing::Combine(testing::Range(2, 6), testing::Range(0, 3)));
+INSTANTIATE_TEST_SUITE_P(EverySizeAndLength, BotGamesTest,
+                         testing::Combine(testing::Range(2, 6), testing::Range(0, 3)));
 
 } // namespace
 } // namespace kardelo::server

@@ -30,8 +30,9 @@ TEST_F(RoundTest, AValidShowCollectsTheOtherHandsAndPaysThePot)
     bala.declare(LOSING_GROUPS);
     bala.declare(ungrouped(LOSING_GROUPS));
 
-    EXPECT_THAT(bala.takeCommands(), ElementsAre("PlayerPickedCard", "ShowInitiated", "GameOverShowCards",
-                                                 "PlayersYetToShow", "CardsShownDone", "ShowScoreCard", "PlayerDataUpdated"));
+    EXPECT_THAT(bala.takeCommands(),
+                ElementsAre("PlayerPickedCard", "ShowInitiated", "GameOverShowCards", "PlayersYetToShow",
+                            "CardsShownDone", "ShowScoreCard", "PlayerDataUpdated"));
     EXPECT_EQ(bala.last("PlayersYetToShow").getLong("TimeRemaining"), 30);
     EXPECT_EQ(bala.last("ShowScoreCard").getInt("Winner"), 0);
     EXPECT_EQ(row(bala, 1).getInt("CurrentScore"), 36);

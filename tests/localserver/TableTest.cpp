@@ -11,14 +11,16 @@ using TableTest = TableFixture;
 
 TEST_F(TableTest, AQuickRoomSeatsThePlayerFillsUpAndDeals)
 {
-    server.arrange({.size = 4, .playerSeat = 2, .seatedBots = 1, .bots = BotStyle::WinsAtOnce, .deals = {{.firstSeat = 3}}});
+    server.arrange(
+        {.size = 4, .playerSeat = 2, .seatedBots = 1, .bots = BotStyle::WinsAtOnce, .deals = {{.firstSeat = 3}}});
     asha.takeCommands();
     asha.findTable(500);
     asha.send("gm.qjoin", {{"seatid", -1}});
     asha.await("GetSetGo", 12'000);
 
-    EXPECT_THAT(asha.takeCommands(), ElementsAre("RoomCreated", "OpponentInfo", "NewPlayerJoined", "NewPlayerJoined",
-                                                 "NewPlayerJoined", "GameCountdownRunning", "Ready", "TableBet", "GetSetGo"));
+    EXPECT_THAT(asha.takeCommands(),
+                ElementsAre("RoomCreated", "OpponentInfo", "NewPlayerJoined", "NewPlayerJoined", "NewPlayerJoined",
+                            "GameCountdownRunning", "Ready", "TableBet", "GetSetGo"));
     EXPECT_EQ(asha.room()->groupId, "100");
     EXPECT_EQ(asha.room()->userCount, 4);
     EXPECT_EQ(asha.room()->variables.getInt("Bet"), 500);

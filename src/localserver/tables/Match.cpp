@@ -25,13 +25,18 @@ TypedObject ScoreCard::toWire() const
     TypedArray seats;
     for (const int seat : knockedOut)
         seats.add(seat);
-    return {{"ScoreBoardData", rows}, {"KickedOutPlayers", seats}, {"IsGameOver", winner != NO_SEAT}, {"Winner", winner}};
+    return {
+        {"ScoreBoardData", rows}, {"KickedOutPlayers", seats}, {"IsGameOver", winner != NO_SEAT}, {"Winner", winner}};
 }
 
 TypedObject scoreRow(int seat, const HandResult& hand, int total, bool isWinner, int experience, int chips)
 {
-    return {{"SeatNo", seat},       {"CurrentScore", hand.penalty},   {"TotalScore", total},
-            {"IsWinner", isWinner}, {"ExperienceEarned", experience}, {"ChipsEarned", chips},
+    return {{"SeatNo", seat},
+            {"CurrentScore", hand.penalty},
+            {"TotalScore", total},
+            {"IsWinner", isWinner},
+            {"ExperienceEarned", experience},
+            {"ChipsEarned", chips},
             {"Slots", toWire(hand.groups)}};
 }
 
@@ -75,7 +80,8 @@ ScoreCard Match::score(const RoundResult& result)
         const bool isWinner = seat == result.winner;
         const int experience = experienceFor(hand, isWinner);
         _progress.addExperience(_entries.at(seat).playerId, experience);
-        card.rows.add(scoreRow(seat, hand, _entries.at(seat).total, isWinner, experience, seat == card.winner ? _pot : 0));
+        card.rows.add(
+            scoreRow(seat, hand, _entries.at(seat).total, isWinner, experience, seat == card.winner ? _pot : 0));
     }
     for (const int seat : card.knockedOut)
         forfeit(seat);
@@ -86,7 +92,8 @@ ScoreCard Match::score(const RoundResult& result)
 
 int Match::awardToLeader()
 {
-    const int leader = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.total; })->first;
+    const int leader =
+        std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.total; })->first;
     award(leader);
     return leader;
 }

@@ -14,9 +14,12 @@ constexpr Milliseconds BOT_SHOW_TIME = 2000;
 
 Round::Round(const Company& company, const std::vector<int>& seats, const DealPlan& plan, BotStyle bots, Random random,
              Handlers handlers)
-    : _company(company), _bots(bots), _handlers(std::move(handlers)),
+    : _company(company),
+      _bots(bots),
+      _handlers(std::move(handlers)),
       _piles(seats, plan, bots == BotStyle::WinsAtOnce ? company.botSeats() : std::vector<int>(), random.branch()),
-      _rules(_piles.joker()), _turn(std::ranges::count(seats, plan.firstSeat) ? plan.firstSeat : random.pick(seats))
+      _rules(_piles.joker()),
+      _turn(std::ranges::count(seats, plan.firstSeat) ? plan.firstSeat : random.pick(seats))
 {
     for (const int seat : seats)
         _players[seat] = {};
@@ -107,8 +110,8 @@ void Round::passTurn(bool wasMissed)
     const std::vector<int> seats = playingSeats();
     const auto next = std::ranges::upper_bound(seats, _turn);
     _turn = next == seats.end() ? seats.front() : *next;
-    _company.tellAll("TurnOver",
-                     {{"WasTurnMissed", wasMissed}, {"DiscardedCard", toWire(_piles.openCard())}, {"WhoseTurn", _turn}});
+    _company.tellAll(
+        "TurnOver", {{"WasTurnMissed", wasMissed}, {"DiscardedCard", toWire(_piles.openCard())}, {"WhoseTurn", _turn}});
     startTurnClock();
 }
 
@@ -153,7 +156,8 @@ void Round::finish()
         result.hands[seat] = *player.result;
     // A winner who has left before the scores hands the round to the best of the others.
     if (!result.hands.contains(_winner)) {
-        const auto best = std::ranges::min_element(result.hands, {}, [](const auto& hand) { return hand.second.penalty; });
+        const auto best =
+            std::ranges::min_element(result.hands, {}, [](const auto& hand) { return hand.second.penalty; });
         best->second.penalty = 0;
         result.winner = best->first;
     }

@@ -28,8 +28,8 @@ struct Spread {
     {
         const auto span = [](unsigned bits) { return bits ? int(std::bit_width(bits)) - std::countr_zero(bits) : 0; };
         const unsigned aceHigh = (ranks & ~1u) | (ranks & 1u) << Card::RANKS;
-        return std::popcount(suits) <= 1 && std::popcount(ranks) == count
-               && std::min(span(ranks), span(aceHigh)) <= length;
+        return std::popcount(suits) <= 1 && std::popcount(ranks) == count &&
+               std::min(span(ranks), span(aceHigh)) <= length;
     }
 };
 
@@ -67,8 +67,8 @@ bool Rules::isValidShow(const Groups& groups) const
     std::vector<Meld> melds;
     for (const Cards& group : groups)
         melds.push_back(judge(group));
-    return flatten(groups).size() == HAND_SIZE && std::ranges::count(melds, Meld::None) == 0
-           && std::ranges::count(melds, Meld::PureSequence) >= 1 && std::ranges::count_if(melds, isSequence) >= 2;
+    return flatten(groups).size() == HAND_SIZE && std::ranges::count(melds, Meld::None) == 0 &&
+           std::ranges::count(melds, Meld::PureSequence) >= 1 && std::ranges::count_if(melds, isSequence) >= 2;
 }
 
 int Rules::penalty(const Groups& groups) const

@@ -127,16 +127,16 @@ bool Strategy::wantsOpenCard(const Cards& hand, Card open) const
 {
     Cards withCard = hand;
     withCard.push_back(open);
-    return !_rules.isWild(open)
-           && Search(_rules, withCard, promise).bestWorth() > Search(_rules, hand, promise).bestWorth();
+    return !_rules.isWild(open) &&
+           Search(_rules, withCard, promise).bestWorth() > Search(_rules, hand, promise).bestWorth();
 }
 
 Strategy::Move Strategy::chooseMove(const Cards& hand) const
 {
     const Search search(_rules, hand, promise);
     const Cards loose = search.looseCards();
-    const Card discard =
-        std::ranges::min(loose, {}, [&](Card card) { return std::pair(usefulness(card, loose), -_rules.points(card)); });
+    const Card discard = std::ranges::min(
+        loose, {}, [&](Card card) { return std::pair(usefulness(card, loose), -_rules.points(card)); });
     return {discard, search.best().size() == HAND_SIZE ? search.meldedGroups() : Groups()};
 }
 

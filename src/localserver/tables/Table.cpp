@@ -28,8 +28,8 @@ Table::Table(LocalServer& server, ServerRoom& room, BotPool& bots, Random random
 
 bool Table::welcomesCompany() const
 {
-    return !_match && _phase <= Phase::CountDown && (hasSeatedPerson() || !_guests.empty())
-           && (spareSeatCount() > 0 || !_company.botSeats().empty());
+    return !_match && _phase <= Phase::CountDown && (hasSeatedPerson() || !_guests.empty()) &&
+           (spareSeatCount() > 0 || !_company.botSeats().empty());
 }
 
 bool Table::expect(const QString& playerId, int seat, Milliseconds patience)
@@ -122,8 +122,8 @@ bool Table::canSit(const QString& playerId, int seat) const
 {
     const bool isKeptForAnother = std::ranges::any_of(
         _guests, [&](const auto& guest) { return guest.first != playerId && guest.second.seat == seat; });
-    return _phase != Phase::Closed && _company.isFree(seat) && !isKeptForAnother
-           && (_guests.contains(playerId) || spareSeatCount() > 0);
+    return _phase != Phase::Closed && _company.isFree(seat) && !isKeptForAnother &&
+           (_guests.contains(playerId) || spareSeatCount() > 0);
 }
 
 int Table::seatFor(const QString& playerId, int preferredSeat) const
@@ -249,7 +249,8 @@ void Table::publish()
                                   {"BetAmount", _stakes.bet},
                                   {"IsSeated", _company.seatOf(session->name()) != NO_SEAT}};
         const TypedObject state{{"State", _phase == Phase::Closed ? "GameOver" : _match ? "Started" : "Waiting"}};
-        _server.service<BuddyService>().setVariables(session->name(), {{"RoomJoinedDetails", details}, {"GameState", state}});
+        _server.service<BuddyService>().setVariables(session->name(),
+                                                     {{"RoomJoinedDetails", details}, {"GameState", state}});
     }
 }
 

@@ -170,8 +170,8 @@ Ref<Table> TableService::waitingTable(const std::vector<int>& bets, int length) 
 {
     for (const auto& [name, game] : _gameRooms) {
         const Ref<Table> table = game.as<Table>();
-        if (table && table->stakes().length == length && std::ranges::count(bets, table->stakes().bet) > 0
-            && table->welcomesCompany())
+        if (table && table->stakes().length == length && std::ranges::count(bets, table->stakes().bet) > 0 &&
+            table->welcomesCompany())
             return table;
     }
     return nullptr;
