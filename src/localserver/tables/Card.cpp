@@ -10,8 +10,8 @@ namespace kardelo::server {
 
 namespace {
 
-const QString SUIT_LETTERS = "HSDC";
-const QStringList RANK_NAMES{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+constexpr QLatin1StringView SUIT_LETTERS("HSDC");
+constexpr std::array RANK_NAMES{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
 Card checked(qsizetype suit, qsizetype rank)
 {
@@ -24,7 +24,8 @@ Card checked(qsizetype suit, qsizetype rank)
 
 Card Card::parse(const QString& name)
 {
-    return checked(SUIT_LETTERS.indexOf(name.right(1)), RANK_NAMES.indexOf(name.left(name.size() - 1)));
+    const auto rank = std::find(RANK_NAMES.begin(), RANK_NAMES.end(), name.left(name.size() - 1));
+    return checked(SUIT_LETTERS.indexOf(name.right(1)), rank - RANK_NAMES.begin());
 }
 
 Card Card::fromWire(const TypedObject& object)
@@ -34,7 +35,7 @@ Card Card::fromWire(const TypedObject& object)
 
 QString Card::name() const
 {
-    return RANK_NAMES[rank] + SUIT_LETTERS[suit];
+    return QString(RANK_NAMES[rank]) + SUIT_LETTERS[suit];
 }
 
 Cards parseCards(const QString& names)
