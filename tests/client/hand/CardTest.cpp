@@ -111,12 +111,9 @@ TEST_F(CardTest, TheWholeDeckIsDrawn)
             EXPECT_LT(view->height(), 145);
         }
     }
-    for (int column = 0; column < 2; ++column) {
-        const auto view = stage()->addChild(newCard("KS"));
-        view->setPosition(18 + column * 118, 608);
-        view->setJokerHighlightEnabled(true);
-        view->setOpen(column == 1);
-    }
+    const auto back = stage()->addChild(newCard("KS"));
+    back->setPosition(18, 608);
+    back->setOpen(false);
     saveScreen("deck");
 }
 

@@ -62,7 +62,7 @@ TEST_F(LayoutTest, TheWiderPartOfASplitGroupCarriesItsCaption)
     for (const auto& [groups, isInFirstRow] : cases) {
         deal(groups);
         EXPECT_THAT(captions(), ElementsAre("Pure Seq"));
-        EXPECT_EQ(findShown("DeckHighlightTitle")->y() < 100, isInFirstRow) << qPrintable(groups);
+        EXPECT_EQ(findShown("DeckHighlightTitle")->y() < 145, isInFirstRow) << qPrintable(groups);
         EXPECT_EQ(findShown("DeckHighlightLeftMc")->position(), card("2H")->position());
         EXPECT_EQ(findShown("DeckHighlightRightMc")->position(), hand->cardViews().back()->position());
     }

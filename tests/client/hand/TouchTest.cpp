@@ -53,6 +53,12 @@ TEST_F(TouchTest, TheGroupButtonGroupsInSelectionOrder)
     EXPECT_THAT(hand->selectedCards(), IsEmpty());
 }
 
+TEST_F(TouchTest, ACaptionLetsTapsThrough)
+{
+    tap(centerOf(findShown("DeckHighlightTitle")) - QPointF(0, 4));
+    EXPECT_TRUE(card("6S")->cardSelected());
+}
+
 TEST_F(TouchTest, CardsLandWhereTheyAreDropped)
 {
     const struct {
@@ -67,7 +73,7 @@ TEST_F(TouchTest, CardsLandWhereTheyAreDropped)
         {"down a row", "KC", {50, 145}, "5S 6S 7S / 2H 2D / 8D 10D JD QD / 2C KC 4H AS"},
         {"after a group", "AS", {200, 0}, "5S 6S 7S AS / 2H 2D KC / 8D 10D JD QD / 2C 4H"},
         {"before a group", "AS", {260, 0}, "5S 6S 7S / AS 2H 2D KC / 8D 10D JD QD / 2C 4H"},
-        {"on the last card", "KC", {145, 145}, "5S 6S 7S / 2H 2D / 8D 10D JD QD / 2C 4H AS KC"},
+        {"on the last card", "KC", {155, 145}, "5S 6S 7S / 2H 2D / 8D 10D JD QD / 2C 4H AS KC"},
         {"to a new group", "5S", {560, 145}, "6S 7S / 2H 2D KC / 8D 10D JD QD / 2C 4H AS / 5S"},
         {"leftwards to a new group", "JD", {600, 145}, "5S 6S 7S / 2H 2D KC / 8D 10D QD / 2C 4H AS / JD"},
         {"at the end of the first row", "AS", {700, 0}, "5S 6S 7S / 2H 2D KC / 8D 10D AS JD QD / 2C 4H"},

@@ -47,7 +47,12 @@ public:
     void storeGapPlacement(int group, int index);
     int cardGapInStack() const { return _cardGapInStack; }
     void setGapInStack() { _cardGapInStack = LogicalGroupController::CARD_STEP; }
+
+    /// Hooks for derived hands.
     virtual void onCenterStage() {}
+    virtual void setReferences() {}
+    virtual void showDropAnimation() {}
+    virtual void startCardsAnimation(const CardList& /*cards*/) {}
 
     QString toString() const;
 

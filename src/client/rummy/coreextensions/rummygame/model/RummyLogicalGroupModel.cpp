@@ -125,6 +125,19 @@ int RummyLogicalGroupModel::checkSet(const Ref<KardeloCardModel>& joker) const
     return isInSet(cards) ? Sorter::LEVEL_SET : Sorter::LEVEL_SET_IMPURE;
 }
 
+bool RummyLogicalGroupModel::checkSeq1(const CardList& naturals, int wildCount)
+{
+    const auto cards = sortedByRank(naturals);
+    for (int high = 1; high < int(cards.size()); ++high) {
+        for (int low = 0; low < high; ++low) {
+            const int missing = (rankOf(cards[high]) - rankOf(cards[low])) - (high - low);
+            if (suitOf(cards[high]) != suitOf(cards[low]) || missing < 0 || missing > wildCount)
+                return false;
+        }
+    }
+    return true;
+}
+
 QString RummyLogicalGroupModel::getCurrentCardSignature(const RummyLogicalGroupController& group)
 {
     QString signature;

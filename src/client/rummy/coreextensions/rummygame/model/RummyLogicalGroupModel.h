@@ -27,6 +27,8 @@ public:
     int checkASeq(const Ref<KardeloCardModel>& joker) const;
     /// As a set of at most four cards.
     int checkSet(const Ref<KardeloCardModel>& joker) const;
+    /// A rough test that takes no part in the verdict: whether `wildCount` cards could make these a sequence.
+    static bool checkSeq1(const CardList& naturals, int wildCount);
 
 private:
     static QString getCurrentCardSignature(const RummyLogicalGroupController& group);

@@ -12,17 +12,10 @@ namespace {
 
 constexpr std::array CAPTIONS{"", "Impure Set", "Pure Set", "Impure Seq", "Pure Seq"};
 constexpr int CAPTION_RISE = 3;
-/// Between the caption and the line on either side of it.
-constexpr int CAPTION_MARGIN = 3;
 
 QPointF markOf(const Sprite& bracket, const QString& name)
 {
     return bracket.position() + bracket.child(name)->position();
-}
-
-double distance(QPointF from, QPointF to)
-{
-    return std::hypot(to.x() - from.x(), to.y() - from.y());
 }
 
 } // namespace
@@ -34,21 +27,16 @@ GroupHighlight::GroupHighlight(QPointF left, QPointF right, int level, Piece pie
     const auto rightBracket = addChild(createPiece(RummyAssets::DECK_HIGHLIGHT_RIGHT_MC, right));
 
     const QPointF topStart = markOf(*leftBracket, "markUp");
-    const QPointF topEnd = markOf(*rightBracket, "markUp");
-    const double span = distance(topStart, topEnd);
-    if (withCaption) {
-        _title = createPiece(RummyAssets::DECK_HIGHLIGHT_TITLE, left + QPointF(half(span), -CAPTION_RISE));
-        const auto text = _title->child<TextField>("txt");
-        text->setText(CAPTIONS.at(level));
-        const double resumeX = _title->x() + half(text->textWidth()) + CAPTION_MARGIN;
-        addLine(topStart, half(span - text->textWidth()) - CAPTION_MARGIN);
-        addLine({resumeX, topStart.y()}, topEnd.x() - resumeX);
-    } else {
-        addLine(topStart, span);
-    }
+    addLine(topStart, markOf(*rightBracket, "markUp").x() - topStart.x());
 
-    const QPointF bottomStart = markOf(*leftBracket, "markDown");
-    addLine(bottomStart, distance(bottomStart, markOf(*rightBracket, "markDown")));
+    // The caption sits in the bottom line: at the top it would hide the rank of a selected card, which is raised.
+    const QPointF start = markOf(*leftBracket, "markDown");
+    const double span = markOf(*rightBracket, "markDown").x() - start.x();
+    addLine(start, span);
+    if (withCaption) {
+        _title = createPiece(RummyAssets::DECK_HIGHLIGHT_TITLE, start + QPointF(half(span), -CAPTION_RISE));
+        _title->child<TextField>("txt")->setText(CAPTIONS.at(level));
+    }
 
     // A group that is split reads as one frame, which is open where the row ends.
     if (piece != Piece::Whole)
