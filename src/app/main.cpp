@@ -1,3 +1,4 @@
+#include "client/Global.h"
 #include "client/Kardelo.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Configuration.h"
@@ -32,6 +33,7 @@ int run()
     Application::setBrowser([](const QString& address) { QDesktopServices::openUrl(QUrl(address)); });
     Stage::getInstance()->setScreenSize(Configuration::number("device/width"), Configuration::number("device/height"));
 
+    Global::get().defaultLang = Configuration::text("device/defaultLanguage");
     Kardelo::launch(buildType());
     const Speaker speaker;
     const Window window("Kardelo");

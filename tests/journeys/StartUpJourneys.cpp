@@ -1,6 +1,7 @@
 #include "client/common/controllers/PopupController.h"
 #include "client/preloader/LoadingScreen.h"
 #include "client/rummy/classes/LocalStorage.h"
+#include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/data/GameData.h"
 #include "client/rummy/events/RummyEvent.h"
 #include "client/rummy/externals/Communicator.h"
@@ -9,6 +10,7 @@
 #include "client/rummy/managers/LocaleVO.h"
 #include "runtime/core/Application.h"
 #include "runtime/device/HouseBanner.h"
+#include "runtime/sound/SoundPlayer.h"
 #include "runtime/storage/StorageFolder.h"
 #include "support/Journey.h"
 
@@ -92,8 +94,7 @@ TEST_F(StartUp, AFreshDeviceBecomesAGuestAndIsTheSameOneNextTime)
     advance(1);
     ASSERT_TRUE(shows("मेहमान बनकर खेलें"));
 
-    const QPointF guestButton = centerOf(findShown(GUEST_BUTTON));
-    tap(guestButton);
+    tapNamed(GUEST_BUTTON);
     ASSERT_TRUE(isStartUpOver());
     EXPECT_FALSE(findShown<LoadingScreen>());
     EXPECT_EQ(language(), "hn");
@@ -242,6 +243,16 @@ TEST_F(StartUp, AGameServerThatIsDownGivesTheSign)
     tapNamed(GUEST_BUTTON);
     EXPECT_TRUE(findShown(SIGN));
     EXPECT_TRUE(takeError("The game server cannot be reached"));
+}
+
+TEST_F(StartUp, ARefusedLoginToTheGameServerGivesTheSign)
+{
+    const QString file = QString("<config><host>127.0.0.1</host><port>%1</port><zone>Elsewhere</zone></config>");
+    web.answer("/sfs-config.xml", file.arg(server.roomPort()).toUtf8());
+    startToChoice({});
+    tapNamed(GUEST_BUTTON);
+    EXPECT_TRUE(findShown(SIGN));
+    EXPECT_TRUE(takeError("The start-up cannot go on"));
 }
 
 TEST_F(StartUp, OnlyAMandatoryUpdateStopsTheStart)
@@ -424,6 +435,16 @@ TEST_F(StartUp, TheAdProviderDecidesTheBanner)
     }
 }
 
+TEST_F(StartUp, TheMusicStopsForGoodWhenTheApplicationLeavesTheFront)
+{
+    startToLobby();
+    const auto isPlaying = [] { return SoundPlayer::getInstance()->isPlaying(MainSoundManager::BG); };
+    EXPECT_TRUE(isPlaying());
+    Application::deactivate();
+    Application::activate();
+    EXPECT_FALSE(isPlaying());
+}
+
 TEST_F(StartUp, PopupsWaitForTheLobby)
 {
     server.delay("lb.userinfo", 1'000);
@@ -458,6 +479,18 @@ TEST_F(StartUp, ASocialLaunchReportsWhereThePlayerCameFrom)
         EXPECT_TRUE(web.last(path).isPost);
         EXPECT_TRUE(web.last(path).body.contains("method=delete"));
     }
+}
+
+TEST_F(StartUp, TheOlderManagerCouldLogInByItself)
+{
+    const auto manager = FBManager::GetInstance();
+    manager->Initialize();
+    settle();
+    tapText("Continue");
+    manager->sendRequest(RummyRequest(RummyRequest::GET_FRIEND_LIST, RummyRequest::REQUEST_FB));
+    settle();
+    EXPECT_EQ(manager->getLoginId(), SOCIAL_ID);
+    EXPECT_THAT(names(GameData::get().NonRummyFriends), ElementsAre("Lakshmi Iyer", "Dev Joshi"));
 }
 
 TEST_F(StartUp, SocialDialogsReportWhatWasSent)
