@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHttpServer>
 #include <QRegularExpression>
+#include <QTcpServer>
 
 namespace kardelo::server {
 
@@ -46,9 +47,11 @@ WebServices::~WebServices() = default;
 quint16 WebServices::listen(const QHostAddress& host, quint16 port)
 {
     _host = host.toString();
-    _port = _http->listen(host, port);
-    if (_port == 0)
-        throw Error(QString("The web services cannot listen on port %1").arg(port));
+    auto socket = std::make_unique<QTcpServer>();
+    if (!socket->listen(host, port))
+        throw Error(QString("Cannot listen on the web port %1: %2").arg(port).arg(socket->errorString()));
+    _port = socket->serverPort();
+    _http->bind(socket.release());
     return _port;
 }
 

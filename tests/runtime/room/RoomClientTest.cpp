@@ -235,6 +235,13 @@ TEST_F(BrokenServerTest, AClosedPortOrAMissingConfigurationIsAFailedConnection)
     EXPECT_THAT(heard, ElementsAre("failed", "failed"));
 }
 
+TEST_F(BrokenServerTest, ASecureLinkNeverFallsBackToAPlainOne)
+{
+    connect(listener.port(), true);
+    advance(40'000);
+    EXPECT_THAT(heard, ElementsAre("failed"));
+}
+
 TEST(ServerAddressTest, IsReadFromAConfigurationFile)
 {
     const auto address = ServerAddress::fromXml(
