@@ -99,7 +99,8 @@ void Channel::releaseSocket()
     if (!socket)
         return;
     socket->disconnect();
-    if (socket->state() == QAbstractSocket::ConnectedState)
+    // While it reports that the other side has gone, a socket still calls itself connected.
+    if (socket->isValid())
         socket->close();
     socket->deleteLater();
 }
