@@ -1,0 +1,106 @@
+#include "client/rummy/ui/screens/lobby/BaseHUD.h"
+
+#include "client/Global.h"
+#include "client/common/controllers/TimerManager.h"
+#include "client/rummy/controllers/MainSoundManager.h"
+#include "client/rummy/controllers/RummyController.h"
+#include "client/rummy/managers/LocaleManager.h"
+#include "client/rummy/player/Player.h"
+#include "client/rummy/ui/screens/lobby/ExperienceBar.h"
+#include "client/utils/ImageLoader.h"
+#include "runtime/display/Button.h"
+#include "runtime/display/TextField.h"
+
+namespace kardelo {
+
+namespace {
+
+constexpr int MOST_DIGITS = 6;
+/// The social network's pictures are 50 pixels wide, and the holder 77.
+constexpr double PICTURE_SCALE = 77.0 / 50;
+
+} // namespace
+
+BaseHUD::BaseHUD(const Ref<Sprite>& display)
+    : Asset(display), _experienceBar(make<ExperienceBar>(display->child<MovieClip>("playerInfo.levelBar")))
+{
+    updateLocale();
+
+    using Name = const QString&;
+    onTap("buyChips_btn", [](Name control) { RummyController::getInstance()->openWithCurrencyDetails(control); });
+    onTap("Freechip_btn", [](Name control) { RummyController::getInstance()->openWithFreshCurrencyDetails(control); });
+    onTap("playerInfo", [](Name control) { RummyController::getInstance()->openWithProfile(control); });
+    onTap("btnInbox", [](Name control) { RummyController::raiseHudEvent(control); });
+    onTap("btnSettings", [](Name control) { RummyController::raiseHudEvent(control); });
+
+    TimerManager::getInstance()->registerListener(this);
+}
+
+void BaseHUD::onTap(const QString& control, void (*action)(const QString&))
+{
+    _display->child(control)->addEventListener(PointerEvent::TAP, this, [control, action] {
+        playButtonSound();
+        action(control);
+    });
+}
+
+void BaseHUD::updateLocale()
+{
+    LocaleManager::getInstance()->setButtonText(_display->child<Button>("Freechip_btn"), "free_chips_btn_label");
+    LocaleManager::getInstance()->setButtonText(_display->child<Button>("buyChips_btn"), "buy_chips_btn_label");
+}
+
+void BaseHUD::timerListener(Milliseconds time)
+{
+    const Ref<Player> player = Global::player();
+    if (!player->FacebookName().isNull())
+        write("playerInfo.txtName", player->FacebookName());
+    refreshLevel(*player);
+    if (std::exchange(previousChips, player->Chips()) != player->Chips())
+        setChips(player->Chips());
+    write("messageCount.txtMessageCount", QString::number(GameData::get().receivedGiftList.size()));
+
+    if (_lastUpdateTime < 0)
+        loadPicture();
+    _lastUpdateTime = time;
+}
+
+void BaseHUD::refreshLevel(const Player& player)
+{
+    const int level = player.Level();
+    const auto experience = Experience::at(level, player.Experience());
+    if (level != previousLevel) {
+        if (_lastUpdateTime >= 0)
+            _experienceBar->runToNewLevel({previousXP, double(GameData::CummulativeXP(level - 1))}, experience);
+        write("playerInfo.txtLevel", QString::number(level) + " " + GameData::getLevelsName(level));
+        previousLevel = level;
+    } else if (experience.gathered != previousXP) {
+        _experienceBar->runWithinLevel(previousXP, experience);
+        previousXP = experience.gathered;
+    }
+}
+
+void BaseHUD::setChips(qint64 chips)
+{
+    _chips = chips;
+    const QString digits = QString::number(chips);
+    write("coinBox.txtChips", digits.size() > MOST_DIGITS ? "$999999+" : "$ " + digits);
+}
+
+void BaseHUD::write(const QString& path, const QString& text)
+{
+    // Setting even the same text lays it out again, and this runs on every tick.
+    const auto field = _display->child<TextField>(path);
+    if (field->text() != text)
+        field->setText(text);
+}
+
+void BaseHUD::loadPicture()
+{
+    const auto holder = _display->child<Sprite>("playerInfo.profilePic.image");
+    const auto picture = make<ImageLoader>(holder->width(), holder->height(), GameData::get().playerProfileLink, false);
+    picture->setScale(PICTURE_SCALE);
+    holder->addChild(picture);
+}
+
+} // namespace kardelo
