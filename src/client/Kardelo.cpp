@@ -8,6 +8,7 @@
 #include "client/preloader/LoadingScreen.h"
 #include "client/rummy/assets/RummyAssetManager.h"
 #include "client/rummy/controllers/MainSoundManager.h"
+#include "client/rummy/controllers/RummyController.h"
 #include "client/rummy/coreextensions/rummygame/HandRegistrations.h"
 #include "client/rummy/data/GameData.h"
 #include "client/rummy/externals/KontagentManager.h"
@@ -20,6 +21,7 @@
 #include "client/rummy/platform/PlatformDetails.h"
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/popups/WelcomeBonus.h"
 #include "client/rummy/utils/RummyUtilities.h"
 #include "runtime/core/Application.h"
 #include "runtime/display/Stage.h"
@@ -155,7 +157,7 @@ void Kardelo::openLobby()
 
     Global::viewPort()->gameOverlay()->setInputEnabled(false);
     Global::get().ui->addHud();
-    // WIRE(RummyController): call init() of its instance.
+    RummyController::getInstance()->init();
     if (GameData::get().isNewPlayer)
         welcomeNewPlayer();
 }
@@ -166,7 +168,10 @@ void Kardelo::welcomeNewPlayer()
     const bool hasTrafficSource = !data.st1.isEmpty() && !data.st2.isEmpty() && !data.st3.isEmpty();
     KontagentManager::addApp(Global::player()->id(),
                              hasTrafficSource ? Subtypes{data.st1, data.st2, data.st3} : Subtypes{});
-    // WIRE(WelcomeBonus): make one with the player's chips, init() it and queue it.
+
+    const auto bonus = make<WelcomeBonus>(Global::player()->Chips());
+    bonus->init();
+    PopupController::getInstance()->add(bonus);
 }
 
 void Kardelo::dragVertically(const PointerEvent& event)

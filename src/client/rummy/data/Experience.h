@@ -19,7 +19,10 @@ struct Experience {
     /// Level 0 requires nothing, and has the share 0.
     double share() const { return required > 0 ? gathered / required : 0; }
     /// Such as "27/54".
-    QString text() const { return QString("%1/%2").arg(qint64(std::floor(gathered))).arg(qint64(std::floor(required))); }
+    QString text() const
+    {
+        return QString("%1/%2").arg(qint64(std::floor(gathered))).arg(qint64(std::floor(required)));
+    }
 };
 
 } // namespace kardelo

@@ -69,6 +69,8 @@ struct GameData {
     // The signed-in player
     bool isNewPlayer = false;
     QString playerProfileLink;
+    /// The server has sent the player's achievements and gifts. Before that, both lists hold only this run's news.
+    bool isProfileLoaded = false;
     /// How full the HUD's experience bar is, and its text, such as "18/54".
     double levelScroll = std::numeric_limits<double>::quiet_NaN();
     QString expPrecent;

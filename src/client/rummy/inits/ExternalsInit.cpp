@@ -6,6 +6,7 @@
 #include "client/common/OrvaneGlobal.h"
 #include "client/rummy/classes/LocalStorage.h"
 #include "client/rummy/controllers/MainSoundManager.h"
+#include "client/rummy/controllers/SFSEventsHandler.h"
 #include "client/rummy/core/utils/Const.h"
 #include "client/rummy/data/GameData.h"
 #include "client/rummy/events/ConnectionEvents.h"
@@ -152,7 +153,7 @@ void ExternalsInit::sfsLoginSuccessful(const LoginSuccessfulEvent& event)
     Global::player()->setSfsUser(event.LoggedInUser());
 
     // The handler registers first, so it hears the two lists while `gameLoaded` is still false, and leaves them alone.
-    // WIRE(SFSEventsHandler): call initialize() of its instance.
+    SFSEventsHandler::getInstance()->initialize();
     _communicatorObj->addEventListener(RummyEvent::PLAYER_INFO_RECEIVED, this, &ExternalsInit::onReceivePlayerInfo);
     _communicatorObj->addEventListener(RummyEvent::PENDING_GIFTS_LOADED, this, &ExternalsInit::onPendingGiftsLoaded);
     _communicatorObj->addEventListener(RummyEvent::RANDOM_APP_USERS_LOADED, this, &ExternalsInit::onAppUsersLoaded);

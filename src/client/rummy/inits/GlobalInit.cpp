@@ -8,6 +8,7 @@
 #include "client/rummy/assets/RummyAssetManager.h"
 #include "client/rummy/inits/StartUpMonitor.h"
 #include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/popups/UpdatePopup.h"
 #include "runtime/core/Application.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/HttpLoader.h"
@@ -65,7 +66,7 @@ void GlobalInit::showUpdateNotice()
 {
     RummyAssetManager::getInstance()->removeEventListeners(this);
     StartUpMonitor::getInstance()->waitForPlayer();
-    // WIRE(UpdatePopup): make one with the start-up value "appStoreLink" and add it to Global::get().stage.
+    Global::get().stage->addChild(make<UpdatePopup>(Global::getFlashParam("appStoreLink").toString()));
 }
 
 } // namespace kardelo

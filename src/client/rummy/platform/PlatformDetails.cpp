@@ -22,4 +22,9 @@ double PlatformDetails::screenHeight() const
     return _stage ? _stage->stageHeight() : DESIGN_HEIGHT;
 }
 
+QPointF PlatformDetails::centeredDesignOrigin() const
+{
+    return (QPointF(screenWidth(), screenHeight()) - QPointF(DESIGN_WIDTH, DESIGN_HEIGHT) * minimumScale()) / 2;
+}
+
 } // namespace kardelo

@@ -2,6 +2,8 @@
 
 #include "runtime/core/Static.h"
 
+#include <QPointF>
+
 namespace kardelo {
 
 class Stage;
@@ -29,6 +31,8 @@ public:
     /// Read afresh at every call. Until `initialize`, the screen is as large as the design.
     double screenWidth() const;
     double screenHeight() const;
+    /// Where the design's top left corner lies when the design fits the screen and is centred on it.
+    QPointF centeredDesignOrigin() const;
 
 private:
     WeakRef<Stage> _stage;

@@ -2,8 +2,17 @@
 
 #include "client/Global.h"
 #include "client/common/controllers/PopupController.h"
+#include "client/common/ui/ViewPort.h"
+#include "client/common/utils/Guarded.h"
+#include "client/common/utils/Utilities.h"
 #include "client/rummy/assets/RummyAssetManager.h"
+#include "client/rummy/controllers/RummyController.h"
 #include "client/rummy/managers/LocaleManager.h"
+#include "client/rummy/ui/popups/ComingSoonPopup.h"
+#include "client/rummy/ui/popups/LoadingCircle.h"
+#include "client/rummy/ui/popups/RedirectToLobbyPopup.h"
+#include "client/rummy/ui/screens/HUDMobile.h"
+#include "client/rummy/ui/screens/lobby/LobbyScreenMobile.h"
 
 namespace kardelo {
 
@@ -17,9 +26,12 @@ Ref<LobbyScreenMobile> UserInterface::addLobbyScreen()
 {
     PopupController::getInstance()->closeAllPopups();
     removeGameScreen();
-    // WIRE(LobbyScreenMobile): without one, make it and call setListenerToLobby() of RummyController.
-    // WIRE(RedirectToLobbyPopup): call its static closePopup().
-    // WIRE(LobbyScreenMobile): add it to the view port's gameContainer at (0, 0).
+    if (!_lobbyScreenMobile) {
+        _lobbyScreenMobile = make<LobbyScreenMobile>();
+        RummyController::getInstance()->setListenerToLobby();
+    }
+    RedirectToLobbyPopup::closePopup();
+    Global::viewPort()->gameContainer()->addChild(_lobbyScreenMobile);
     addHud();
     RummyAssetManager::getInstance()->unloadAsset(RummyAssetManager::GAMEPLAY_ASSET);
     return _lobbyScreenMobile;
@@ -27,7 +39,9 @@ Ref<LobbyScreenMobile> UserInterface::addLobbyScreen()
 
 void UserInterface::addHud()
 {
-    // WIRE(HUDMobile): without one, make it; add it to the view port's hudContainer at (0, 0).
+    if (!_hud)
+        _hud = make<HUDMobile>();
+    Global::viewPort()->hudContainer()->addChild(_hud);
 }
 
 Ref<GameScreen> UserInterface::addGameScreen([[maybe_unused]] int seatCount)
@@ -47,35 +61,47 @@ void UserInterface::removeGameScreen()
 
 void UserInterface::removeLobbyScreen()
 {
-    // WIRE(LobbyScreenMobile): Utilities::removeChild() on it and on the HUD; neither is cleaned up.
+    Utilities::removeChild(_lobbyScreenMobile);
+    Utilities::removeChild(_hud);
     _lobbyScreenMobile = nullptr;
 }
 
 void UserInterface::addLoadingCircle()
 {
-    // WIRE(LoadingCircle): make one as _loadingCircle and show it at once.
+    removeLoadingCircle();
+    _loadingCircle = make<LoadingCircle>();
+    PopupController::getInstance()->add(_loadingCircle, true);
 }
 
 void UserInterface::removeLoadingCircle()
 {
-    // WIRE(LoadingCircle): close _loadingCircle if there is one.
+    if (const auto circle = std::exchange(_loadingCircle, nullptr))
+        circle->close();
 }
 
 // WIRE(GiftAchievementsPopup): add showGiftAchievementsPopup(achievements, profile, gifts): make, show at once, return.
 
 void UserInterface::showComingSoon()
 {
-    // WIRE(ComingSoonPopup): make one and show it at once.
+    PopupController::getInstance()->add(make<ComingSoonPopup>(), true);
 }
 
 void UserInterface::updateLocale()
 {
-    // WIRE(LobbyScreenMobile): guarded updateLocale() of the lobby screen and of the HUD, each where it exists.
+    guarded("UserInterface.updateLocale", [this] {
+        if (_lobbyScreenMobile)
+            _lobbyScreenMobile->updateLocale();
+        if (_hud)
+            _hud->updateLocale();
+    });
 }
 
 void UserInterface::cleanUp()
 {
-    // WIRE(LobbyScreenMobile): if there is one, call its cleanUp(), then Utilities::cleanUpDisplay() on it.
+    if (!_lobbyScreenMobile)
+        return;
+    _lobbyScreenMobile->cleanUp();
+    Utilities::cleanUpDisplay(_lobbyScreenMobile);
 }
 
 } // namespace kardelo

@@ -68,7 +68,8 @@ void EconomyHandler::onInviteBonus(const InviteBonusEvent& event)
         return;
     const qint64 invitations = perInvitation->Chips == 0 ? 0 : event.BonusChips() / perInvitation->Chips;
     showPopup([bonus = event.BonusChips(), joinBonus = invitations * perJoin->Chips] {
-        const QString text = LocaleManager::getInstance()->getComposedString("messages.cm_INVITE_BONUS", bonus, joinBonus);
+        const QString text =
+            LocaleManager::getInstance()->getComposedString("messages.cm_INVITE_BONUS", bonus, joinBonus);
         return GeneralPopup::withMessage(GeneralPopup::INVITE_BONUS, text);
     });
 }
@@ -95,7 +96,8 @@ void EconomyHandler::onOutOfChips()
 
 void EconomyHandler::onBuyChipsRequest()
 {
-    SFSEventsHandler::getInstance()->dispatchEvent(InsufficientBalanceEvent(GameMessages::INSUFFICIENT_BALANCE_BUY_GIFT));
+    SFSEventsHandler::getInstance()->dispatchEvent(
+        InsufficientBalanceEvent(GameMessages::INSUFFICIENT_BALANCE_BUY_GIFT));
 }
 
 void EconomyHandler::onInsufficientBalance(const InsufficientBalanceEvent& event)

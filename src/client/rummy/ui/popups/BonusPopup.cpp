@@ -51,7 +51,8 @@ void BonusPopup::share()
     const auto message = QString("%1 has just collected %2 for playing Kardelo %3 in a row")
                              .arg(Global::player()->FacebookName(), QString::number(_chips), day);
     const QString picture = Configuration::text("hosts/postPictures") + "/rummy/bonus/" + day + ".png";
-    FBManager::GetInstance()->sendRequest(PostOnWallRequest(message, "Loyalty always pays off!", picture, "Daily Bonus"));
+    FBManager::GetInstance()->sendRequest(
+        PostOnWallRequest(message, "Loyalty always pays off!", picture, "Daily Bonus"));
     collect();
 }
 

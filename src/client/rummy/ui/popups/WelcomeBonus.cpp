@@ -21,9 +21,7 @@ constexpr auto GREETING = "Kardelo Welcomes you!";
 
 } // namespace
 
-WelcomeBonus::WelcomeBonus(qint64 chips) : RummyPopup(RummyEmbeddedAssets::WelcomeBonus_Mc), _chips(chips)
-{
-}
+WelcomeBonus::WelcomeBonus(qint64 chips) : RummyPopup(RummyEmbeddedAssets::WelcomeBonus_Mc), _chips(chips) {}
 
 void WelcomeBonus::init()
 {
@@ -52,7 +50,8 @@ void WelcomeBonus::share()
     const auto message = QString("%1 has just collected $%2 chips for joining Kardelo.")
                              .arg(Global::player()->FacebookName(), QString::number(_chips));
     const QString picture = Configuration::text("hosts/welcomePicture") + "/rummy/kardelo.png";
-    Communicator::getInstance()->sendRequest(PostOnWallRequest(message, GREETING, picture, GREETING, UserAction::WELCOME_SHARE));
+    Communicator::getInstance()->sendRequest(
+        PostOnWallRequest(message, GREETING, picture, GREETING, UserAction::WELCOME_SHARE));
     close();
 }
 

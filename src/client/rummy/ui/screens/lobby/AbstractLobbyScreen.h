@@ -16,8 +16,10 @@ public:
     // News about buddies and online players. A lobby without a panel of friends has no use for them.
     virtual void initFriendsList() {}
     virtual void updateBuddyAddBtn(const QString& /*facebookId*/) {}
-    virtual void updateBuddyData(const QString& /*facebookId*/, const QString& /*roomId*/, const QString& /*enableItem*/,
-                                 qint64 /*betAmount*/, const QString& /*message*/) {}
+    virtual void updateBuddyData(const QString& /*facebookId*/, const QString& /*roomId*/,
+                                 const QString& /*enableItem*/, qint64 /*betAmount*/, const QString& /*message*/)
+    {
+    }
     virtual void updateToAcceptAndRefuseBtn(const QString& /*facebookId*/, const Ref<room::InvitationEvent>&) {}
     virtual void onOnlineRummyPlayerRefresh(const RummyPlayerInfo&, const QString& /*status*/) {}
 };

@@ -36,7 +36,8 @@ LobbyScreenMobile::LobbyScreenMobile()
     layout();
 
     _display->child("btnPlay")->addEventListener(PointerEvent::TAP, this, &LobbyScreenMobile::onPlay);
-    _display->child("Playwithfriends_btn")->addEventListener(PointerEvent::TAP, this, &LobbyScreenMobile::onPlayWithFriends);
+    _display->child("Playwithfriends_btn")
+        ->addEventListener(PointerEvent::TAP, this, &LobbyScreenMobile::onPlayWithFriends);
     _display->child("btnGift")->addEventListener(PointerEvent::TAP, this, &LobbyScreenMobile::onGift);
     _display->child("demo_btn")->addEventListener(PointerEvent::TAP, this, &LobbyScreenMobile::onDemo);
 
@@ -104,7 +105,8 @@ void LobbyScreenMobile::startDemo()
         _display->child("demo_btn")->setVisible(false);
         const qint64 chips = Global::player()->Chips();
         if (chips < CHIPS_FOR_DEMO) {
-            SFSEventsHandler::getInstance()->dispatchEvent(InsufficientBalanceEvent(GameMessages::INSUFFICIENT_BALANCE_PLAY_NOW));
+            SFSEventsHandler::getInstance()->dispatchEvent(
+                InsufficientBalanceEvent(GameMessages::INSUFFICIENT_BALANCE_PLAY_NOW));
             return;
         }
         GameData::get().isPlayDemo = true;
