@@ -3,6 +3,8 @@
 #include "localserver/economy/GiftService.h"
 #include "localserver/economy/RewardService.h"
 #include "localserver/friends/FriendService.h"
+#include "localserver/friends/GameInviteService.h"
+#include "localserver/friends/ReferralService.h"
 #include "localserver/players/PlayerService.h"
 #include "localserver/players/ProgressService.h"
 #include "localserver/rooms/BuddyService.h"
@@ -23,6 +25,8 @@ LocalServer::LocalServer(Options options)
     add<RewardService>();
     add<GiftService>();
     add<FriendService>();
+    add<GameInviteService>();
+    add<ReferralService>();
     add<TableService>();
     rooms().listen(_options.roomPort);
 

@@ -61,6 +61,8 @@ void Table::arrive(Session& session, int offeredSeat)
 {
     const QString& id = session.name();
     const bool isSolvent = canAfford(id);
+    if (isSolvent && !_company.client(id) && !_guests.contains(id) && welcomesCompany() && hasBuddyHere(id))
+        expect(id);
     if (!_company.arrive(session))
         return;
     describeProgress(session);
@@ -147,6 +149,20 @@ bool Table::hasSeatedPerson() const
     return _company.takenSeats() != _company.botSeats();
 }
 
+bool Table::hasBuddyHere(const QString& playerId) const
+{
+    return std::ranges::any_of(_server.service<BuddyService>().permanentBuddies(playerId),
+                               [&](const QString& buddy) { return bool(_company.client(buddy)); });
+}
+
+bool Table::hasBuddyInLobby(const QString& playerId) const
+{
+    return std::ranges::any_of(_server.service<BuddyService>().permanentBuddies(playerId), [&](const QString& buddy) {
+        const Ref<Session> session = _server.rooms().session(buddy);
+        return session && !session->room();
+    });
+}
+
 void Table::takeSeat(Session& session, int seat)
 {
     const QString& id = session.name();
@@ -158,6 +174,7 @@ void Table::takeSeat(Session& session, int seat)
     }
     _guests.erase(id);
     _company.sit(seat, id);
+    _botsWaitUntil = hasBuddyInLobby(id) ? Clock::elapsed() + TIME_TO_INVITE : 0;
     gather();
 }
 
@@ -214,10 +231,11 @@ void Table::gather()
 
     enter(Phase::Gathering);
     if (hasSeatedPerson() && spareSeatCount() > 0) {
-        _timer.startOnce(BOT_ARRIVAL_TIME, {this, [this] {
-                                                addBot();
-                                                gather();
-                                            }});
+        const Milliseconds wait = std::max(BOT_ARRIVAL_TIME, _botsWaitUntil - Clock::elapsed());
+        _timer.startOnce(wait, {this, [this] {
+                                    addBot();
+                                    gather();
+                                }});
     }
 }
 

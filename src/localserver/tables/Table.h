@@ -11,6 +11,8 @@ namespace kardelo::server {
 class Table : public GameRoom {
 public:
     static constexpr Milliseconds WAIT_FOR_GUEST = 25'000;
+    /// The bots hold back for so long when a player sits down who has a buddy to invite.
+    static constexpr Milliseconds TIME_TO_INVITE = 10'000;
     static constexpr int COUNT_DOWN_SECONDS = 8;
     /// The client shows a score card for fifteen seconds.
     static constexpr Milliseconds SCORE_CARD_TIME = 16'000;
@@ -49,6 +51,8 @@ private:
     int seatFor(const QString& playerId, int preferredSeat) const;
     bool canAfford(const QString& playerId) const;
     bool hasSeatedPerson() const;
+    bool hasBuddyHere(const QString& playerId) const;
+    bool hasBuddyInLobby(const QString& playerId) const;
     void takeSeat(Session& session, int seat);
     void addBot();
     void removeBot(int seat);
@@ -85,6 +89,7 @@ private:
     int _winnerByDefault = NO_SEAT;
     std::size_t _dealCount = 0;
     Milliseconds _dealTime = 0;
+    Milliseconds _botsWaitUntil = 0;
     /// Times whatever ends the present phase.
     Timer _timer;
 };

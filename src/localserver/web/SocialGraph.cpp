@@ -32,6 +32,11 @@ WebAnswer SocialGraph::answer(const QString& path, const WebRequest& request)
     return WebAnswer::json(path == "me" ? person(id) : Value::map({{"data", friendsOf(id)}}));
 }
 
+bool SocialGraph::areFriends(const QString& one, const QString& other) const
+{
+    return one != other && !person(one).isNone() && !person(other).isNone();
+}
+
 Value SocialGraph::person(const QString& id) const
 {
     for (const Value& person : _people.items()) {

@@ -12,6 +12,7 @@ public:
 
     /// `path` is what follows the graph's address, such as "me/friends".
     WebAnswer answer(const QString& path, const WebRequest& request);
+    bool areFriends(const QString& one, const QString& other) const;
 
 private:
     Value person(const QString& id) const;

@@ -34,6 +34,7 @@ public:
     quint16 listen(const QHostAddress& host = QHostAddress::LocalHost, quint16 port = 0);
     /// Such as "http://127.0.0.1:8460".
     QString address() const;
+    const SocialGraph& graph() const { return _graph; }
 
     /// What the server configuration file names. The room server runs on the same host.
     void setRoomServer(quint16 port, const QString& zone);
