@@ -4,12 +4,15 @@
 #include "client/rummy/core/model/CardData.h"
 #include "runtime/core/EventDispatcher.h"
 
+#include <memory>
 #include <optional>
 
 namespace kardelo {
 
 class CountDownScreen;
+class Deck;
 class DiscardAreaDisplay;
+class DisplayObject;
 class GameScreen;
 class GeneralPopup;
 class KardeloCardModel;
@@ -73,6 +76,7 @@ private:
 
     Ref<GameScreen> screen() const;
     Ref<Table> table() const;
+    std::array<Ref<Deck>, 2> decks() const;
     void callOut(const QString& key) const;
     void setDecksEnabled(bool enabled) const;
     void takeBackDrawnCard();
@@ -81,17 +85,18 @@ private:
 
     void deckCardClickListener(const RummyGameEvent& event);
     void deckUnderlayClickListener() const;
-    bool mayDraw() const;
-    bool drawFromOpenDeck();
+    /// The key of the reason why no card may be drawn now, if there is one.
+    std::optional<QString> drawRefusal() const;
+    void drawFromOpenDeck();
     void drawFromClosedDeck() const;
     void hideDemoDrawPrompt() const;
-    void addDrawnCard(const Card& card);
+    static Ref<KardeloCardView> newViewOf(const Card& card);
     bool waitingToDiscard() const;
     void setWaitingToDiscard(bool waiting);
     void discardCardDropListener(const RummyGameEvent& event);
     void cardDoubleClickListener(const RummyGameEvent& event);
     bool isOnTarget(const DiscardOffer& offer) const;
-    void discard(const Ref<KardeloCardView>& card, bool isForced = false);
+    void discard(const Ref<KardeloCardView>& cardView, bool isForced = false);
 
     bool canDeclare() const;
     void cardsUpdateListener() const;
@@ -100,11 +105,11 @@ private:
     void onShowInit();
     void discardIntoSlot(const Card& card, bool isForced);
     void doDiscardSlotGlow(Callback<> continuation, int phase = 0);
-    void setSlotGlow(std::optional<double> strength) const;
+    /// Empty without a slot, and once its count-down has run out.
+    Ref<DisplayObject> slotTarget() const;
     void declareShow(bool isForced = false);
     void submitBtnClickListener() { submitCards(); }
     void submitCards(bool isForced = false);
-    void stopAllDials() const;
     void stopShowTimer();
     void removeDiscardArea();
     void removeNonModalMsgBox();

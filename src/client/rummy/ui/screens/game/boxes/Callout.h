@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/rummy/assets/RummyEmbeddedAssets.h"
 #include "client/rummy/ui/utils/KardeloSprite.h"
 #include "runtime/core/Timer.h"
 
@@ -10,7 +11,8 @@ class TextField;
 /// A speech bubble that grows with its text and hides itself after a few seconds.
 class Callout : public KardeloSprite {
 public:
-    Callout();
+    /// The design has the text field `call_text` and the background `mcBackground`.
+    explicit Callout(const Ref<ClipClass>& design = RummyEmbeddedAssets::GameScreen_Callout);
 
     void ShowCall(const QString& text);
 

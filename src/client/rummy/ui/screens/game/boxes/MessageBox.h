@@ -18,7 +18,7 @@ protected:
 
     static constexpr QPointF CENTRE{0.5, 0.5};
 
-    Ref<TextField> field() const { return _field; }
+    const WeakRef<TextField>& field() const { return _field; }
     /// Moves the text up when it is higher than one small line.
     void alignText() const;
 

@@ -43,7 +43,7 @@ public:
     void cleanupForNextRound();
     void cleanUp() override;
 
-    Ref<GameScreen> screen() const { return _screen; }
+    const WeakRef<GameScreen>& screen() const { return _screen; }
     const Ref<RummyGameController>& controller() const { return _controller; }
     const Ref<MeldArea>& meldArea() const { return _meldArea; }
     const Ref<Joker>& joker() const { return _joker; }
