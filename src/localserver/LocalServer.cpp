@@ -6,6 +6,7 @@
 #include "localserver/friends/GameInviteService.h"
 #include "localserver/friends/ReferralService.h"
 #include "localserver/players/PlayerService.h"
+#include "localserver/players/ProfileService.h"
 #include "localserver/players/ProgressService.h"
 #include "localserver/rooms/BuddyService.h"
 #include "localserver/rooms/InvitationService.h"
@@ -24,6 +25,7 @@ LocalServer::LocalServer(Options options)
     add<ProgressService>();
     add<RewardService>();
     add<GiftService>();
+    add<ProfileService>();
     add<FriendService>();
     add<GameInviteService>();
     add<ReferralService>();

@@ -8,6 +8,10 @@ namespace kardelo::server {
 
 /// The ids by which the client knows the achievements that the server awards.
 namespace achievement {
+constexpr int FIRST_GIFT = 4;
+constexpr int FIFTY_GIFTS = 6;
+constexpr int CHAMPAGNE_FOR_ALL = 7;
+constexpr int HUNDRED_GIFTS = 8;
 constexpr int FIRST_WIN = 9;
 constexpr int TWO_WINS_IN_A_ROW = 10;
 constexpr int TEN_WINS_IN_A_ROW = 11;
@@ -15,6 +19,8 @@ constexpr int TEN_WINS_IN_A_ROW = 11;
 constexpr int LEVEL_10 = 17;
 constexpr int POOL_101 = 22;
 constexpr int POOL_201 = 23;
+constexpr int STEAK = 25;
+constexpr int THREE_DRINKS = 26;
 } // namespace achievement
 
 /// Experience, levels and achievements. What is earned at a table is celebrated back in the lobby, where no popup

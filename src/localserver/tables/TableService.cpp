@@ -83,6 +83,21 @@ Ref<Table> TableService::tableOf(const QString& playerId) const
     return session ? gameRoom(session->room()).as<Table>() : nullptr;
 }
 
+const Company* TableService::companyOf(const QString& playerId) const
+{
+    const Ref<Session> session = server().rooms().session(playerId);
+    const Ref<GameRoom> game = session ? gameRoom(session->room()) : nullptr;
+    return game ? &game->company() : nullptr;
+}
+
+void TableService::tellThoseWhoSee(const QString& playerId, const QString& command, const TypedObject& parameters) const
+{
+    for (const auto& [name, game] : _gameRooms) {
+        if (game->company().seatOf(playerId) != NO_SEAT)
+            game->company().tellAll(command, parameters);
+    }
+}
+
 void TableService::leftRoom(Session& session, ServerRoom& room)
 {
     if (const Ref<GameRoom> game = gameRoom(&room))

@@ -23,6 +23,10 @@ public:
     Ref<Table> tableNamed(const QString& roomName) const;
     /// The table in whose room a player is, seated or not; empty when there is none.
     Ref<Table> tableOf(const QString& playerId) const;
+    /// Those who are in the same room as a player, be it a table or the demo; null in the lobby.
+    const Company* companyOf(const QString& playerId) const;
+    /// Sends a response to everybody at each table where a player is seated. A bot may sit at several.
+    void tellThoseWhoSee(const QString& playerId, const QString& command, const TypedObject& parameters) const;
 
     void leftRoom(Session& session, ServerRoom& room) override;
     void roomRemoved(ServerRoom& room) override;

@@ -95,7 +95,8 @@ WebAnswer WebServices::answer(const WebRequest& request)
         return fontPackage(*rest);
     if (const auto rest = below("/rummy/", path))
         return _content.answer(*rest);
-    return WebAnswer::notFound();
+    // A post about an achievement looks for its badge at the root, as "/7.png".
+    return path.endsWith(".png") ? _content.answer("achievements" + path) : WebAnswer::notFound();
 }
 
 WebAnswer WebServices::probe(const WebRequest&) const
