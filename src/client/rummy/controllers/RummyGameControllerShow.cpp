@@ -25,7 +25,6 @@ namespace kardelo {
 
 namespace {
 
-constexpr int SHOW_CONFIRMATION = 2;
 constexpr int SHOW_SECONDS = 30;
 constexpr Milliseconds SHOW_TIME = SHOW_SECONDS * 1000;
 constexpr auto DEMO_LAST_CARD = "8_Club";
@@ -92,7 +91,7 @@ void RummyGameController::declareBtnClickListener()
     // A second tap can come before the first confirmation has had its turn in the queue.
     closeShowConfirmation();
     showConfirmation = make<GeneralPopup>();
-    showConfirmation->ShowPopup(SHOW_CONFIRMATION, localised("messages.e_SUBMIT_CARD"),
+    showConfirmation->ShowPopup(GeneralPopup::CONFIRM_DECLARE, localised("messages.e_SUBMIT_CARD"),
                                 {this, &RummyGameController::onShowInit});
     PopupController::getInstance()->add(showConfirmation);
 }
@@ -133,7 +132,7 @@ void RummyGameController::timerListener(Milliseconds time)
         return;
     stopShowTimer();
     if (waitingToDiscard() && _lastPickedCard)
-        discard(Ref(_lastPickedCard), true);
+        discard(std::exchange(_lastPickedCard, nullptr), true);
 }
 
 void RummyGameController::discardIntoSlot(const Card& card, bool isForced)
