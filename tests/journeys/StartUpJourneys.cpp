@@ -3,11 +3,15 @@
 #include "client/rummy/classes/LocalStorage.h"
 #include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/data/GameData.h"
-#include "client/rummy/events/RummyEvent.h"
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/FBManager.h"
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
 #include "client/rummy/managers/LocaleVO.h"
+#include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/popups/BonusPopup.h"
+#include "client/rummy/ui/popups/GeneralPopup.h"
+#include "client/rummy/ui/popups/UpdatePopup.h"
+#include "client/rummy/ui/popups/WelcomeBonus.h"
 #include "runtime/core/Application.h"
 #include "runtime/device/HouseBanner.h"
 #include "runtime/sound/SoundPlayer.h"
@@ -97,6 +101,8 @@ TEST_F(StartUp, AFreshDeviceBecomesAGuestAndIsTheSameOneNextTime)
     tapNamed(GUEST_BUTTON);
     ASSERT_TRUE(isStartUpOver());
     EXPECT_FALSE(findShown<LoadingScreen>());
+    EXPECT_TRUE(shows(localised("demo_btn_label")));
+    EXPECT_TRUE(advanceUntil([] { return bool(findShown<WelcomeBonus>()); }));
     EXPECT_EQ(language(), "hn");
     EXPECT_EQ(web.last("/glogin").url.queryValue("did"), "201");
     EXPECT_EQ(web.count("/android/hindi/v1.0.0/getData.php"), 1);
@@ -273,7 +279,12 @@ TEST_F(StartUp, OnlyAMandatoryUpdateStopsTheStart)
         launch();
         EXPECT_EQ(advanceUntil(isStartUpOver), !stops);
         EXPECT_FALSE(findShown(SIGN));
-        // WIRE(UpdatePopup): expect that it shows when the start stops, and that a tap opens the store's page.
+        ASSERT_EQ(shows("New update is available"), stops);
+        if (stops) {
+            saveScreen("mandatory-update");
+            tap(findShown<UpdatePopup>());
+            EXPECT_THAT(Application::openedUrls(), ElementsAre(Global::getFlashParam("appStoreLink").toString()));
+        }
     }
 }
 
@@ -396,8 +407,16 @@ TEST_F(StartUp, TheLanguageCanChangeLater)
     LocaleManager::getInstance()->addEventListener(LocaleManager::CURRENT_LOCALE_CHANGED, this, [&] { ++changes; });
     LocaleManager::getInstance()->loadLocale("hn");
     settle();
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(localised("play_btn_label"), "खेलें");
+    EXPECT_TRUE(shows(localised("demo_btn_label")));
+    EXPECT_EQ(language(), "hn");
+
+    // At a table there is only the HUD to refresh.
+    Global::get().ui->removeLobbyScreen();
+    LocaleManager::getInstance()->loadLocale("en");
+    settle();
+    Global::get().ui->addHud();
+    EXPECT_TRUE(shows(localised("free_chips_btn_label")));
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(StartUp, TheAdProviderDecidesTheBanner)
@@ -445,16 +464,26 @@ TEST_F(StartUp, TheMusicStopsForGoodWhenTheApplicationLeavesTheFront)
     EXPECT_FALSE(isPlaying());
 }
 
-TEST_F(StartUp, PopupsWaitForTheLobby)
+TEST_F(StartUp, PopupsThatTheServerRaisesEarlyWaitForTheLobby)
 {
+    server.editPlayer(GUEST_ID, [](auto& player) { --player.lastVisitDay; });
     server.delay("lb.userinfo", 1'000);
     startToChoice({});
     tapNamed(GUEST_BUTTON);
-    std::optional<bool> wasInLobby;
-    PopupController::getInstance()->whenReleased({this, [&] { wasInLobby = isStartUpOver(); }});
-    EXPECT_FALSE(wasInLobby.has_value());
-    advance(1'000);
-    EXPECT_EQ(wasInLobby, true);
+    server.push("SystemMessage", {{"Title", "News"}, {"Message", "The tables close at midnight"}});
+    advance(999);
+    EXPECT_THAT(PopupController::getInstance()->activePopups(), IsEmpty());
+
+    bool sawBonus = false, sawNotice = false;
+    EXPECT_TRUE(advanceUntil([&] {
+        sawBonus |= bool(findShown<BonusPopup>());
+        if (shows("The tables close at midnight")) {
+            sawNotice = true;
+            findShown<GeneralPopup>()->close();
+        }
+        return sawBonus && sawNotice;
+    }));
+    EXPECT_TRUE(isStartUpOver());
 }
 
 TEST_F(StartUp, ASocialLaunchReportsWhereThePlayerCameFrom)
@@ -466,11 +495,8 @@ TEST_F(StartUp, ASocialLaunchReportsWhereThePlayerCameFrom)
     for (const auto& [key, value] : values)
         server.web().setStartUpValue(key, value);
     startToLobby({.login = Login::Social});
-    web.forgetRequests();
-    Communicator::getInstance()->dispatchEvent(RummyEvent(RummyEvent::FRIEND_LIST_INITIALIZED));
-    settle();
 
-    EXPECT_THAT(web.analyticsEvents(), testing::UnorderedElementsAre("TrafficEvent_news", "ad"));
+    EXPECT_THAT(web.analyticsEvents(), testing::IsSupersetOf({"TrafficEvent_news", "ad"}));
     QStringList sources;
     for (const Value& message : web.analytics("vev"))
         sources.append(message["sourcetype"].toString() + ' ' + message["sourcecode"].toString());
