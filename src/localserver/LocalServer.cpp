@@ -2,6 +2,7 @@
 
 #include "localserver/economy/GiftService.h"
 #include "localserver/economy/RewardService.h"
+#include "localserver/economy/ShopService.h"
 #include "localserver/friends/FriendService.h"
 #include "localserver/friends/GameInviteService.h"
 #include "localserver/friends/ReferralService.h"
@@ -24,6 +25,7 @@ LocalServer::LocalServer(Options options)
     add<PlayerService>();
     add<ProgressService>();
     add<RewardService>();
+    add<ShopService>();
     add<GiftService>();
     add<ProfileService>();
     add<FriendService>();

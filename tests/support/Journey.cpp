@@ -17,6 +17,10 @@ Journey::Journey(TestServer::Options serverOptions) : server(std::move(serverOpt
     configure("device/storage", Configuration::text("device/storage"));
     configure("device/account", GUEST_ID);
     configure("device/socialAccount", SOCIAL_ID);
+    // The rating dialog would cover the table after the first score card. A journey that wants it adds it back.
+    QStringList extensions = Configuration::list("device/extensions");
+    extensions.removeAll("rating");
+    configure("device/extensions", extensions.join(','));
 }
 
 Journey::~Journey()

@@ -19,9 +19,18 @@ public:
     static constexpr Action INVITATION_SENT{8, "Invite a friend", 100, 50};
     static constexpr Action FRIEND_JOINED{9, "An invited friend joins", 1000, 50};
 
-    using Service::Service;
+    explicit RewardService(LocalServer& server);
 
     void sendActions(const Session& session) const;
+
+private:
+    struct Use {
+        int count;
+        qint64 lastTime;
+    };
+
+    Use useOf(const QString& id, const Action& action) const;
+    void onAction(const Request& request);
 };
 
 } // namespace kardelo::server

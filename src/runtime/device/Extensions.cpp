@@ -3,6 +3,7 @@
 #include "runtime/core/Configuration.h"
 #include "runtime/device/BannerExtension.h"
 #include "runtime/device/Identity.h"
+#include "runtime/device/RatingExtension.h"
 
 namespace kardelo::device {
 
@@ -22,6 +23,7 @@ constexpr struct {
 } EXTENSIONS[] = {
     {ExtensionContext::ACCOUNT, "account", open<AccountExtension>},
     {ExtensionContext::BANNERS, "inmobi", open<BannerExtension>},
+    {ExtensionContext::RATING, "rating", open<RatingExtension>},
 };
 
 } // namespace

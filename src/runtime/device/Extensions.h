@@ -12,6 +12,7 @@ class ExtensionContext : public Object {
 public:
     static constexpr auto ACCOUNT = "vov.example.androiddevicedata";
     static constexpr auto BANNERS = "dod.adiruderazo.redera";
+    static constexpr auto RATING = "rev.iveruzazeze.dodizuvoz";
 
     /// Throws when the device has no extension of that id.
     static Ref<ExtensionContext> create(const QString& id);
