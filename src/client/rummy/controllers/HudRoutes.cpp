@@ -6,6 +6,10 @@
 #include "client/rummy/externals/KontagentManager.h"
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
+#include "client/rummy/ui/popups/Howtoplay.h"
+#include "client/rummy/ui/popups/SettingsPopup.h"
+#include "client/rummy/ui/popups/buypopups/BuyChips.h"
+#include "client/rummy/ui/popups/buypopups/FreeChipsPopup.h"
 #include "runtime/room/Room.h"
 
 namespace kardelo {
@@ -40,24 +44,24 @@ void openGiftStoreForSeat()
 
 void openBuyChips()
 {
-    // WIRE(BuyChips): showAtOnce() one.
+    showAtOnce(make<BuyChips>());
     KontagentManager::playerEvent("PG3Event_BuyChipsClick");
 }
 
 void openFreeChips()
 {
-    // WIRE(FreeChipsPopup): showAtOnce() one.
+    showAtOnce(make<FreeChipsPopup>());
     KontagentManager::playerEvent("PG3Event_FreeChipsClick");
 }
 
 void openSettings()
 {
-    // WIRE(SettingsPopup): showAtOnce() one.
+    showAtOnce(make<SettingsPopup>());
 }
 
 void openHowToPlay()
 {
-    // WIRE(Howtoplay): queue one.
+    PopupController::getInstance()->add(make<Howtoplay>());
 }
 
 void openKingOfTheDay()

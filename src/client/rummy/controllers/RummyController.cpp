@@ -1,6 +1,7 @@
 #include "client/rummy/controllers/RummyController.h"
 
 #include "client/Global.h"
+#include "client/common/controllers/PopupController.h"
 #include "client/common/controllers/TimerManager.h"
 #include "client/rummy/controllers/HudRoutes.h"
 #include "client/rummy/controllers/SFSEventsHandler.h"
@@ -14,6 +15,7 @@
 #include "client/rummy/externals/sfs/requests/RoomRequests.h"
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/popups/RoomPasswordPopup.h"
 #include "client/rummy/ui/screens/lobby/BaseHUD.h"
 #include "client/rummy/ui/screens/lobby/LobbyScreenMobile.h"
 #include "runtime/room/User.h"
@@ -107,7 +109,7 @@ void RummyController::onJoinRoom(const JoinRoomClickEvent& event)
 {
     if (!event.NeedsPassword())
         return communicatorObj->sendRequest(JoinGameRoomRequest(event.RoomID(), event.JoinAsSpectator()));
-    // WIRE(RoomPasswordPopup): make one with event.RoomID() and queue it.
+    PopupController::getInstance()->add(make<RoomPasswordPopup>(event.RoomID()));
 }
 
 void RummyController::onEvent(const GameEvent& event)

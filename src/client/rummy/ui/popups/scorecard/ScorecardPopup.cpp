@@ -1,6 +1,7 @@
 #include "client/rummy/ui/popups/scorecard/ScorecardPopup.h"
 
 #include "client/Global.h"
+#include "client/apprating/AppRatingExtensionScript.h"
 #include "client/rummy/assets/RummyAssetManager.h"
 #include "client/rummy/assets/RummyAssets.h"
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
@@ -43,8 +44,7 @@ void tellStory(const ScoreRow& score)
 
 void askForRating()
 {
-    // WIRE(AppRatingExtensionScript): unless Global's AppRated, show its dialog, then set the flag; not without the
-    // extension.
+    AppRatingExtensionScript::offerOnce();
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#include "client/rummy/ui/popups/RoomPasswordPopup.h"
+
+#include "client/rummy/assets/RummyEmbeddedAssets.h"
+#include "client/rummy/controllers/MainSoundManager.h"
+#include "client/rummy/events/GameEvent.h"
+#include "client/rummy/externals/Communicator.h"
+#include "client/rummy/externals/sfs/requests/RoomRequests.h"
+
+namespace kardelo {
+
+namespace {
+
+constexpr QPointF PLACE{184, 309};
+
+} // namespace
+
+RoomPasswordPopup::RoomPasswordPopup(QString roomId)
+    : RummyPopup(RummyEmbeddedAssets::Popup_RoomPassword),
+      _roomId(std::move(roomId)),
+      _password(_display->child<TextField>("enterPassword_txt")),
+      _error(_display->child<TextField>("wrongPwd_txt"))
+{
+    setPosition(PLACE);
+    localise("password_title", "password_title");
+    localise("password_prompt", "password_prompt");
+    localise("ok_btn", "password_ok_btn");
+
+    onTap("enterPassword_txt", this, &RoomPasswordPopup::onFieldTapped);
+    onTap("ok_btn", this, &RoomPasswordPopup::onOk);
+    onTap("close_btn", this, &RoomPasswordPopup::onClose);
+}
+
+void RoomPasswordPopup::playAnim()
+{
+    centerDisplayAcross();
+    RummyPopup::playAnim();
+}
+
+void RoomPasswordPopup::onFieldTapped()
+{
+    playButtonSound();
+    _password->setText({});
+    _error->setText({});
+}
+
+void RoomPasswordPopup::onOk()
+{
+    playButtonSound();
+    _error->setText({});
+    Communicator::getInstance()->sendRequest(JoinGameRoomRequest(_roomId, false, _password->text()));
+}
+
+void RoomPasswordPopup::onClose()
+{
+    playButtonSound();
+    GameEvent removal(GameEvent::HUD_REMOVE_EVENT, true);
+    removal.arg = "close_btn";
+    dispatchEvent(removal);
+    close();
+}
+
+} // namespace kardelo

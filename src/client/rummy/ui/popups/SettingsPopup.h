@@ -1,0 +1,24 @@
+#pragma once
+
+#include "client/rummy/classes/UserSettings.h"
+#include "client/rummy/ui/popups/MenuPopup.h"
+
+namespace kardelo {
+
+/// The sound switch, forgetting the login, the help and privacy pages, and a way to the chip shop.
+class SettingsPopup : public MenuPopup {
+public:
+    SettingsPopup();
+
+private:
+    void enableSound();
+    void resetLoginOption();
+    void policyOption();
+    void moreHelp();
+    void buyChips();
+    void showSoundState();
+
+    UserSettings _settings;
+};
+
+} // namespace kardelo
