@@ -16,6 +16,7 @@
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/UserInterface.h"
 #include "client/rummy/ui/popups/RoomPasswordPopup.h"
+#include "client/rummy/ui/screens/game/GameScreen.h"
 #include "client/rummy/ui/screens/lobby/BaseHUD.h"
 #include "client/rummy/ui/screens/lobby/LobbyScreenMobile.h"
 #include "runtime/room/User.h"
@@ -49,7 +50,8 @@ void RummyController::setListenerToLobby()
 void RummyController::showLobbyScreen()
 {
     const Ref<UserInterface> ui = Global::get().ui;
-    // WIRE(GameScreen): if ui has one, call its removeEventListeners(this).
+    if (const auto table = ui->gameScreen())
+        table->removeEventListeners(this);
 
     const auto lobby = ui->addLobbyScreen();
     lobby->addEventListener(RummyEvent::PLAY_NOW_CLICKED, this, &RummyController::onPlayNow);
@@ -65,8 +67,9 @@ void RummyController::showGameScreen(const Ref<room::User>& mySelf)
     if (const auto lobby = ui->lobbyScreen())
         lobby->removeEventListeners(this);
 
-    ui->addGameScreen(data.room->maxUsers);
-    // WIRE(GameScreen): on it, listen for GameEvent::BACK_TO_LOBBY (onBackToLobby) and LEAVE_ROOM (onLeaveRoom).
+    const auto table = ui->addGameScreen(data.room->maxUsers);
+    table->addEventListener(GameEvent::BACK_TO_LOBBY, this, &RummyController::onBackToLobby);
+    table->addEventListener(RummyEvent::LEAVE_ROOM, this, &RummyController::onLeaveRoom);
 
     if (mySelf->isSpectator)
         askForSeat();

@@ -1,9 +1,11 @@
 #include "client/rummy/controllers/SFSEventsHandler.h"
 
 #include "client/rummy/controllers/MainSoundManager.h"
+#include "client/rummy/controllers/handlers/DemoHandler.h"
 #include "client/rummy/controllers/handlers/EconomyHandler.h"
 #include "client/rummy/controllers/handlers/NoticeHandler.h"
 #include "client/rummy/controllers/handlers/PlayerDataHandler.h"
+#include "client/rummy/controllers/handlers/TableHandler.h"
 #include "client/rummy/externals/sfs/requests/TableRequests.h"
 
 namespace kardelo {
@@ -19,7 +21,8 @@ void SFSEventsHandler::initialize()
     // WIRE(BuddyHandler): add it here; it hears ROOM_JOIN itself, to close a running count-down before the table comes.
     _concerns.push_back(make<PlayerDataHandler>());
     _concerns.push_back(make<EconomyHandler>());
-    // WIRE(TableHandler): add the concerns of the table, the room and the demo game here.
+    _concerns.push_back(make<DemoHandler>());
+    _concerns.push_back(make<TableHandler>());
 }
 
 void SFSEventsHandler::pickCardRequest(int pile)

@@ -12,6 +12,7 @@
 #include "client/rummy/ui/popups/LoadingCircle.h"
 #include "client/rummy/ui/popups/RedirectToLobbyPopup.h"
 #include "client/rummy/ui/screens/HUDMobile.h"
+#include "client/rummy/ui/screens/game/GameScreen.h"
 #include "client/rummy/ui/screens/lobby/LobbyScreenMobile.h"
 
 namespace kardelo {
@@ -44,18 +45,24 @@ void UserInterface::addHud()
     Global::viewPort()->hudContainer()->addChild(_hud);
 }
 
-Ref<GameScreen> UserInterface::addGameScreen([[maybe_unused]] int seatCount)
+Ref<GameScreen> UserInterface::addGameScreen(int seatCount)
 {
     PopupController::getInstance()->closeAllPopups();
     removeLobbyScreen();
     removeLoadingCircle();
-    // WIRE(GameScreen): without one, make it for seatCount; add it to gameContainer at (0, isAndroid() ? 0 : 50).
+    if (!_gameScreen)
+        _gameScreen = make<GameScreen>(seatCount);
+    _gameScreen->setPosition(0, BuildType::isAndroid() ? 0 : GameScreen::IOS_OFFSET);
+    Global::viewPort()->gameContainer()->addChild(_gameScreen);
     return _gameScreen;
 }
 
 void UserInterface::removeGameScreen()
 {
-    // WIRE(GameScreen): if there is one, call its cleanUp(), then Utilities::cleanUpDisplay() on it.
+    if (!_gameScreen)
+        return;
+    _gameScreen->cleanUp();
+    Utilities::cleanUpDisplay(_gameScreen);
     _gameScreen = nullptr;
 }
 

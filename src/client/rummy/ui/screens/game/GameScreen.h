@@ -13,12 +13,13 @@ class DemoMegsBox;
 class GameEvent;
 class GameLog;
 class GeneralPopup;
+class MessageBox;
 class Player;
 class PlayerChat;
 class PlayerSeat;
+class Popup;
 class RummyGameController;
 class RummyGameView;
-class ScorecardPopup;
 struct GiftItemInfo;
 
 /// The screen of one game room. The server decides everything; the screen shows it and keeps track of the seats.
@@ -27,6 +28,9 @@ struct GiftItemInfo;
 /// Each group of operations below has a source file of its own.
 class GameScreen : public GameScreenMobile {
 public:
+    /// On iOS the screen stands this much lower, all but its quit button.
+    static constexpr double IOS_OFFSET = 50;
+
     /// `capacity` is the number of seats, 2 to 5.
     explicit GameScreen(int capacity = 2);
 
@@ -109,6 +113,125 @@ public:
     void showdiscardAtDeclare();
     void showNoArrow();
     void showNosortSetBtn();
+
+protected:
+    void setSeats(const std::vector<Ref<SeatData>>& records) override;
+
+private:
+    static constexpr int NO_SEAT = -1;
+
+    enum class Page { Log, Chat };
+
+    static bool isMe(const QString& playerId);
+    Ref<RummyGameController> controller() const;
+    void buildPages();
+    void buildPlayView();
+    void slideTo(Page page);
+    void showTable();
+    /// Takes the banner off the dealer's line for a while.
+    void HideAd();
+    void restoreBanner();
+
+    // A key names a text of the language; "about" puts a player's name in front, in the English format.
+    void callOut(const QString& key);
+    void callOutAbout(const QString& name, const QString& rest);
+    void log(const QString& text, const Card& card = nullptr);
+    void logAbout(const QString& name, const QString& key);
+    /// Both calls out and logs.
+    void announce(const QString& key);
+
+    /// Shows a box as a part of the screen, so that it slides with the table.
+    void adopt(const Ref<MessageBox>& box);
+    template<class Box>
+    static void dropBox(Ref<Box>& held)
+    {
+        if (const auto box = std::exchange(held, nullptr)) {
+            box->cleanUp();
+            box->removeFromParent();
+        }
+    }
+    /// The count-down and the demo's welcome.
+    void dropWaitingBoxes();
+
+    // Seating
+    bool hasSeat(int seat) const { return seat >= 0 && seat < _capacity; }
+    std::span<const Ref<PlayerSeat>> seatsInUse() const { return std::span(_seats).first(_capacity); }
+    int playerCount() const { return int(_allPlayerSeatNo.size()); }
+    Ref<PlayerSeat> seatOf(const QString& playerId) const;
+    void setTappable(const Ref<PlayerSeat>& seat, bool isTappable);
+    void onSeatTap(const PointerEvent& event);
+    void sitDown(const Ref<Player>& me);
+    void seatPlayer(const Ref<Player>& player);
+    void vacate(int seat);
+    /// Turns the table, once, so that the player sits at the place of seat 0.
+    void arrangeSeats();
+
+    // Turns
+    void setCurrentTurn(int seat);
+    void restartDial(int seat);
+    void logDiscard(const PlayerSeat& seat, const Card& card);
+    void onTimeRunningOut(const GameEvent& event);
+
+    // Shows
+    void onOwnValidShow();
+    void onValidShowOf(const QString& name);
+    /// Stops at the player's own seat, and says whether that is among them.
+    bool removeKickedPlayers(const std::vector<int>& kickedSeats);
+    void CleanupForNextRound();
+    /// Plays the sound of the game's end and returns its text, which is empty when the player plays on.
+    QString announceOutcome(int winnerSeat, bool isKickedOut) const;
+    void showScorePopup(std::vector<ScoreRow> rows, const QString& outcome);
+    void closeScorePopUp(const GameEvent& event);
+
+    // Leaving
+    void askToLeave();
+    void closeLeaveConfirmation();
+    void quitToLobby();
+    static void sendQuitRequest();
+    /// Has the room left, unless that is under way.
+    void leaveRoom();
+    /// Every way out ends here, and the screen with it.
+    void toLobby();
+    void redirectToLobby();
+    void showKickOut(const QString& key);
+    void seeOff(int seat);
+    void freeAllSeats();
+    /// Shows a popup that must not outlast the screen.
+    void open(const Ref<Popup>& popup, bool immediate = true);
+    void closePopups();
+
+    // The demo game
+    void showDemoStep(const QString& key);
+
+    int _capacity;
+    std::vector<Ref<PlayerSeat>> _seats;
+    std::vector<int> _allPlayerSeatNo;
+    int _mySeatNum = NO_SEAT;
+    int _clickedSeatNumber = NO_SEAT;
+    int _currentTurn = 0;
+    bool _isPlayerHasTakenSeat = false;
+    bool _isSeatArranged = false;
+    bool _isGameInProgress = false;
+    /// The player has been dealt in.
+    bool _isGameInProgressForMe = false;
+    /// The room is being left already.
+    bool _isforcedToLeave = false;
+
+    Ref<Button> _back2Lobby;
+    Ref<GameLog> _gameChatBox;
+    Ref<PlayerChat> _playerChat;
+    Ref<RummyGameView> _rummyGameView;
+
+    /// Held until the deal, also after it has run out.
+    Ref<CountDownScreen> _countDown;
+    Ref<CountDownScreen> _validShowMsg;
+    Ref<DelearWelcomeScreen> _welcomeBotMeg;
+    Ref<DemoMegsBox> _demoMeg;
+    WeakRef<GeneralPopup> _goToLobbyPopup;
+    std::vector<WeakRef<Popup>> _popups;
+
+    Timer _calltime;
+    bool _isShowingInBottomCenter = true;
 };
 
 } // namespace kardelo

@@ -37,7 +37,7 @@ protected:
     Ref<Button> _btnSubmit;
 
 private:
-    void buildDecks();
+    void stretchBackground();
     void showRoomDetails();
 };
 

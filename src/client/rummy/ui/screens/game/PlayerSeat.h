@@ -18,6 +18,9 @@ public:
     /// The frames of the seat's clip.
     enum Face { EMPTY = 1, OCCUPIED, INVITE };
 
+    /// The argument of the dial's warning.
+    static constexpr auto TIME_RUNNING = "timeRunning";
+
     using PlayerSeatMobile::PlayerSeatMobile;
 
     /// Completes the widget; call it once, before anything else.
@@ -67,11 +70,13 @@ public:
 
 private:
     void showFace(Face face);
+    void onTimeRunningOut();
     void onSendGift();
     void onPictureTap();
     void requestProfile();
     void inviteAsBuddy();
     void openInviteList();
+    static void closeInviteList();
 
     Ref<SeatData> _data;
     Ref<Player> _player;

@@ -4,6 +4,7 @@
 
 namespace kardelo {
 
+class GeneralPopup;
 class TableData;
 class TableInfo;
 
@@ -18,7 +19,7 @@ public:
     /// Completes the widget; call it once.
     void setData(const Ref<TableData>& data);
     const Ref<TableData>& data() const { return _data; }
-    QString id() const;
+    int id() const;
 
     void updateLocale();
     void startGame() override;
@@ -28,6 +29,8 @@ public:
     /// A pool table shows one of the two buttons at a time, and neither beside the submit button.
     void toggleBtn(TurnButton button = BTN_DROP);
     void showSubmit();
+    /// Takes back the question whether to drop out, if it is open or waiting.
+    void closeDropConfirmation();
 
     /// The two sort buttons, drop and declare.
     void setBtnsVisible(bool visible);
@@ -58,6 +61,7 @@ private:
     Ref<TableData> _data;
     Ref<Button> _btnInfo;
     Ref<TableInfo> _tableInfo;
+    WeakRef<GeneralPopup> _dropConfirmation;
 };
 
 } // namespace kardelo

@@ -1,0 +1,234 @@
+#include "client/rummy/ui/screens/game/GameScreen.h"
+
+#include "client/Global.h"
+#include "client/common/controllers/PopupController.h"
+#include "client/rummy/controllers/MainSoundManager.h"
+#include "client/rummy/controllers/SFSEventsHandler.h"
+#include "client/rummy/data/GameData.h"
+#include "client/rummy/events/GameEvent.h"
+#include "client/rummy/events/RummyEvent.h"
+#include "client/rummy/externals/Communicator.h"
+#include "client/rummy/externals/sfs/requests/RoomRequests.h"
+#include "client/rummy/managers/LocaleManager.h"
+#include "client/rummy/ui/popups/GeneralPopup.h"
+#include "client/rummy/ui/popups/RedirectToLobbyPopup.h"
+#include "client/rummy/ui/screens/game/PlayerSeat.h"
+#include "client/rummy/ui/screens/game/boxes/CountDownScreen.h"
+#include "client/rummy/ui/screens/game/rummygame/RummyGameView.h"
+#include "runtime/display/Button.h"
+
+namespace kardelo {
+
+namespace {
+
+Ref<GeneralPopup> makeMessage(GeneralPopup::Kind kind, const QString& key, Callback<> onOk = {}, bool isOwnText = true)
+{
+    auto popup = make<GeneralPopup>();
+    popup->ShowPopup(kind, localised(key), std::move(onOk), isOwnText);
+    return popup;
+}
+
+void forgetTheGame()
+{
+    GameData& game = GameData::get();
+    game.invitedSeatNo = -1;
+    game.invitedFBIDList.clear();
+    game.inGameNoOfPlayer = 0;
+    game.isPlayNow = false;
+    game.isPlayDemo = false;
+    game.isJoinRoomClicked = false;
+    game.isGamePlayFromOnlineList = false;
+
+    Global::get().isDemoSort = false;
+    Global::get().isDemoOpenClicked = false;
+    SFSEventsHandler::getInstance()->seqCounter = 0;
+}
+
+} // namespace
+
+void GameScreen::gameOverForPlayer(const QString& playerId, int seat)
+{
+    if (isMe(playerId) && GameData::get().isSpectator) {
+        closeLeaveConfirmation();
+        _isforcedToLeave = false;
+        showKickOut("popups.game_over");
+    } else if (isMe(playerId)) {
+        // The link has left the room already.
+        _isforcedToLeave = true;
+        toLobby();
+    } else if (hasSeat(seat)) {
+        seeOff(seat);
+    }
+}
+
+void GameScreen::disconnectPlayer(int seat)
+{
+    if (!hasSeat(seat) || !_seats[seat]->isOccupied)
+        return;
+
+    vacate(seat);
+    if (playerCount() == 1 && _countDown) {
+        dropBox(_countDown);
+        redirectToLobby();
+    }
+}
+
+void GameScreen::declareDefaultWinner(int seat)
+{
+    if (!hasSeat(seat))
+        return;
+
+    if (_seats[seat]->isOccupied)
+        logAbout(_seats[seat]->shownName(), "chat_messages.opponent_won");
+    if (seat == _mySeatNum) {
+        closeLeaveConfirmation();
+        leaveRoom();
+        open(makeMessage(GeneralPopup::BACK_TO_LOBBY, "messages.e_DEFAULT_WIN", {this, &GameScreen::toLobby}, false),
+             false);
+        MainSoundManager::getInstance()->playSound(MainSoundManager::WINNER, 1);
+    }
+
+    const int othersThanWinner = playerCount() - 1;
+    if (!GameData::get().isSpectator)
+        freeAllSeats();
+    _rummyGameView->cleanupForSpectator();
+    _isGameInProgress = false;
+    if (othersThanWinner == 1 && !_isGameInProgressForMe)
+        redirectToLobby();
+}
+
+void GameScreen::playerLeftGame(const QString& playerId, int seat)
+{
+    if (isMe(playerId)) {
+        leaveRoom();
+        toLobby();
+        return;
+    }
+    if (!hasSeat(seat))
+        return;
+
+    seeOff(seat);
+    if (GameData::get().isSpectator && !_isPlayerHasTakenSeat)
+        setTappable(_seats[seat], true);
+    if (playerCount() == 1 && _countDown) {
+        dropBox(_countDown);
+        open(makeMessage(GeneralPopup::BACK_TO_LOBBY, "messages.e_OPPONENT_LEFT_GAME"));
+    }
+}
+
+void GameScreen::kickMeOutFromGame()
+{
+    if (!GameData::get().isInGame)
+        return;
+
+    sendQuitRequest();
+    leaveRoom();
+    showKickOut("popups.game_already_in_progress");
+}
+
+void GameScreen::askToLeave()
+{
+    MainSoundManager::getInstance()->playSound(MainSoundManager::TO_LOBBY, 1);
+    closeLeaveConfirmation();
+
+    const bool losesGame = _isGameInProgress && !GameData::get().isSpectator;
+    const auto confirmation =
+        makeMessage(GeneralPopup::CONFIRM_LEAVE, losesGame ? "messages.e_TO_LOBBY" : "messages.leave_room_confirmation",
+                    {this, &GameScreen::quitToLobby});
+    _goToLobbyPopup = confirmation;
+    open(confirmation);
+}
+
+void GameScreen::closeLeaveConfirmation()
+{
+    if (const auto confirmation = std::exchange(_goToLobbyPopup, nullptr))
+        confirmation->close();
+}
+
+void GameScreen::quitToLobby()
+{
+    GameData::get().isInGame = false;
+    PopupController::getInstance()->add(make<RedirectToLobbyPopup>(), true);
+    sendQuitRequest();
+    // The screen goes on hearing the server, whose answer takes the player to the lobby.
+    removeFromParent();
+}
+
+void GameScreen::sendQuitRequest()
+{
+    Communicator::getInstance()->sendRequest(QuitToLobbyRequest(GameData::get().room));
+}
+
+void GameScreen::leaveRoom()
+{
+    if (!std::exchange(_isforcedToLeave, true))
+        dispatchEvent(RummyEvent(RummyEvent::LEAVE_ROOM, true));
+}
+
+void GameScreen::toLobby()
+{
+    MainSoundManager::getInstance()->stopSound(MainSoundManager::TIMELOOP);
+    _isGameInProgressForMe = false;
+    _isPlayerHasTakenSeat = false;
+    _back2Lobby->removeEventListeners(this);
+    stopAllDials();
+
+    GameData& game = GameData::get();
+    game.isPlayerCreatedRoom = false;
+    game.isSpectator = true;
+    game.isInGame = false;
+
+    leaveRoom();
+    dispatchEvent(GameEvent(GameEvent::BACK_TO_LOBBY));
+    forgetTheGame();
+}
+
+void GameScreen::redirectToLobby()
+{
+    leaveRoom();
+    open(makeMessage(GeneralPopup::BACK_TO_LOBBY, "messages.e_REDIRECT_TO_LOBBY", {this, &GameScreen::toLobby}));
+}
+
+void GameScreen::showKickOut(const QString& key)
+{
+    const auto popup = make<GeneralPopup>();
+    popup->playerKickOut(GeneralPopup::NOTICE, localised(key), {this, &GameScreen::toLobby});
+    open(popup);
+}
+
+void GameScreen::seeOff(int seat)
+{
+    if (_seats[seat]->isOccupied)
+        logAbout(_seats[seat]->shownName(), "chat_messages.opponent_disconnected");
+    vacate(seat);
+}
+
+void GameScreen::freeAllSeats()
+{
+    for (const auto& seat : seatsInUse()) {
+        if (seat->currentFrame() == PlayerSeat::EMPTY)
+            continue;
+        seat->fbID.clear();
+        vacate(seat->seatNo);
+        setTappable(seat, true);
+    }
+}
+
+void GameScreen::open(const Ref<Popup>& popup, bool immediate)
+{
+    std::erase(_popups, nullptr);
+    _popups.emplace_back(popup);
+    PopupController::getInstance()->add(popup, immediate);
+}
+
+void GameScreen::closePopups()
+{
+    for (const auto& popup : std::exchange(_popups, {})) {
+        if (popup) {
+            popup->removeEventListeners(this);
+            popup->close();
+        }
+    }
+}
+
+} // namespace kardelo

@@ -1,0 +1,40 @@
+#include "client/rummy/ui/screens/game/HUDGameplay.h"
+
+#include "client/rummy/managers/LocaleManager.h"
+#include "runtime/display/Button.h"
+#include "runtime/display/TextField.h"
+
+namespace kardelo {
+
+HUDGameplay::HUDGameplay(const Ref<Sprite>& display)
+    : Asset(display),
+      bg(display->child<Sprite>("bg")),
+      dealerBox(display->child<Sprite>("dealerBox")),
+      btnProfile(display->child<Button>("btnProfile")),
+      btnQuit(display->child<Button>("btnQuit")),
+      txtMessage(dealerBox->child<TextField>("chat_box_label"))
+{
+    layout();
+}
+
+void HUDGameplay::AddChatMessage(const QString& text, int start, int end)
+{
+    if (end == -1)
+        end = int(text.length());
+
+    const auto locale = LocaleManager::getInstance();
+    locale->setCurrentFormat(txtMessage);
+    txtMessage->setText(text);
+    if (start != end)
+        locale->setEngFormat(txtMessage, start, end);
+}
+
+void HUDGameplay::arrangeItem(const Ref<DisplayObject>& child)
+{
+    if (child == bg)
+        arrangeBackground(child);
+    else
+        Asset::arrangeItem(child);
+}
+
+} // namespace kardelo
