@@ -16,8 +16,6 @@ namespace kardelo {
 namespace {
 
 constexpr int MOST_DIGITS = 6;
-/// The social network's pictures are 50 pixels wide, and the holder 77.
-constexpr double PICTURE_SCALE = 77.0 / 50;
 
 } // namespace
 
@@ -98,9 +96,7 @@ void BaseHUD::write(const QString& path, const QString& text)
 void BaseHUD::loadPicture()
 {
     const auto holder = _display->child<Sprite>("playerInfo.profilePic.image");
-    const auto picture = make<ImageLoader>(holder->width(), holder->height(), GameData::get().playerProfileLink, false);
-    picture->setScale(PICTURE_SCALE);
-    holder->addChild(picture);
+    holder->addChild(make<ImageLoader>(holder->width(), holder->height(), GameData::get().playerProfileLink));
 }
 
 } // namespace kardelo
