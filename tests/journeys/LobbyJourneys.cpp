@@ -41,8 +41,9 @@ TEST_F(Hud, ShowsThePlayerAndFollowsTheServer)
     EXPECT_EQ(textOf("txtChips"), "$ 999999");
     EXPECT_DOUBLE_EQ(barShare(), double(GameData::CummulativeXP(4) + 11) / GameData::CummulativeXP(5));
 
-    const TypedObject gift{{"GiftID", "12"},   {"Name", "Tea"},        {"Image", "tea"},      {"CategoryName", "Drinks"},
-                           {"Sender", "ravi"}, {"Receiver", GUEST_ID}, {"GiftExchangeID", 77}};
+    const TypedObject gift{{"GiftID", "12"},           {"Name", "Tea"},    {"Image", "tea"},
+                           {"CategoryName", "Drinks"}, {"Sender", "ravi"}, {"Receiver", GUEST_ID},
+                           {"GiftExchangeID", 77}};
     pushAndWait("Gifts", {{"GiftsArray", TypedArray{gift, gift}}});
     EXPECT_EQ(textOf("txtMessageCount"), "2");
     saveScreen("hud");
@@ -51,6 +52,25 @@ TEST_F(Hud, ShowsThePlayerAndFollowsTheServer)
     EXPECT_EQ(textOf("txtChips"), "$999999+");
     EXPECT_EQ(GameData::get().levelScroll, 0);
     EXPECT_EQ(barShare(), 0);
+}
+
+TEST_F(Hud, TheBarRunsToEachNewLevelAndFlashesFromTheSecondOn)
+{
+    startToLobby();
+    advance(POPUP_TIME);
+    const auto bar = findShown("playerInfo").cast<Sprite>()->child<MovieClip>("levelBar");
+    for (const int level : {2, 3}) {
+        const double before = barShare();
+        Global::player()->updateSpecificInfo(Player::LEVEL, level);
+        advance(200);
+        const double onTheWay = barShare();
+        EXPECT_EQ(bar->isPlaying(), level == 3);
+
+        advance(POPUP_TIME);
+        EXPECT_NE(onTheWay, before);
+        EXPECT_NE(onTheWay, barShare());
+        EXPECT_EQ(bar->currentFrame(), 1);
+    }
 }
 
 TEST_F(Hud, FetchesTheProfileOnceEvenAfterAnEarlyAchievement)
@@ -110,7 +130,8 @@ TEST_F(TableFinder, SendsTheChoiceOnceAndRemembersItOverARestart)
 
     // Two taps and a close, all before the table's art has loaded.
     for (const char* button : {"playnow_btn", "playnow_btn", "close_btn"})
-        ChooseTablePopup::getInstance()->getChildAt(0).cast<Sprite>()->child(button)->dispatchEvent(PointerEvent(PointerEvent::TAP));
+        ChooseTablePopup::getInstance()->getChildAt(0).cast<Sprite>()->child(button)->dispatchEvent(
+            PointerEvent(PointerEvent::TAP));
     expectRequest({40000, 50000, 100000}, 2);
     EXPECT_EQ(openPopups(), 1);
 
@@ -230,7 +251,9 @@ TEST_F(LobbyJourney, TheCrossProceedsOnlyWhenThereIsNoTableToStayAt)
         EXPECT_EQ(openPopups(), 0);
         return calls;
     };
-    const auto with = [&](const char* key) { return GeneralPopup::withMessage(GeneralPopup::BACK_TO_LOBBY, localised(key), count); };
+    const auto with = [&](const char* key) {
+        return GeneralPopup::withMessage(GeneralPopup::BACK_TO_LOBBY, localised(key), count);
+    };
     EXPECT_EQ(callsAfter(with("messages.e_OPPONENT_LEFT_GAME"), "ok_btn"), 1);
     EXPECT_EQ(callsAfter(with("messages.e_OPPONENT_LEFT_GAME"), "x_btn"), 0);
     EXPECT_EQ(callsAfter(with("messages.e_DEFAULT_WIN"), "x_btn"), 1);

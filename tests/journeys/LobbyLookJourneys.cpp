@@ -84,8 +84,9 @@ TEST_P(LobbyLook, EveryMessageFits)
         tapNamed("x_btn");
     }
 
-    pushAndWait("ChipsAndGoldUpdated",
-                {{"NewChips", 12000.0}, {"PindroGoldConverted", 2}, {"ChipsConverted", 2000.0}, {"PindroGoldRemaining", 3}});
+    pushAndWait(
+        "ChipsAndGoldUpdated",
+        {{"NewChips", 12000.0}, {"PindroGoldConverted", 2}, {"ChipsConverted", 2000.0}, {"PindroGoldRemaining", 3}});
     EXPECT_EQ(textOf("message_txt1"), "You have converted 2 Pindro Gold to 2000 Rummy Chips.");
     EXPECT_EQ(textOf("message_txt2"), "Your current Pindro Gold balance is 3.");
     saveScreen("gold-to-chips");
