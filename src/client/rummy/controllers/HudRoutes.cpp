@@ -1,5 +1,8 @@
 #include "client/rummy/controllers/HudRoutes.h"
 
+#include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/popups/gifts/GiftMain.h"
+#include "client/rummy/ui/popups/inbox/InboxPopup.h"
 #include "client/Global.h"
 #include "client/common/controllers/PopupController.h"
 #include "client/rummy/data/GameData.h"
@@ -23,17 +26,18 @@ void showAtOnce(const Ref<Popup>& popup)
 
 void openInbox()
 {
-    // WIRE(InboxPopup): unless receivedGiftList of GameData is empty, showAtOnce() one.
+    if (!GameData::get().receivedGiftList.empty())
+        showAtOnce(make<InboxPopup>());
 }
 
 void openProfile()
 {
-    // WIRE(GiftAchievementsPopup): ui->showGiftAchievementsPopup(TotalAchievements(), ownProfile(), ownGifts()).
+    Global::get().ui->showGiftAchievementsPopup(Global::player()->TotalAchievements(), HudRoutes::ownProfile(), HudRoutes::ownGifts());
 }
 
-void openGiftStore([[maybe_unused]] GiftMode mode)
+void openGiftStore(GiftMode mode)
 {
-    // WIRE(GiftMain): showAtOnce() one with giftShopList of GameData and the mode.
+    showAtOnce(make<GiftMain>(GameData::get().giftShopList, mode));
 }
 
 void openGiftStoreForSeat()

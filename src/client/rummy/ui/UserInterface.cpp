@@ -1,5 +1,6 @@
 #include "client/rummy/ui/UserInterface.h"
 
+#include "client/rummy/ui/popups/giftachievements/GiftAchievementsPopup.h"
 #include "client/Global.h"
 #include "client/common/controllers/PopupController.h"
 #include "client/common/ui/ViewPort.h"
@@ -86,7 +87,12 @@ void UserInterface::removeLoadingCircle()
         circle->close();
 }
 
-// WIRE(GiftAchievementsPopup): add showGiftAchievementsPopup(achievements, profile, gifts): make, show at once, return.
+Ref<GiftAchievementsPopup> UserInterface::showGiftAchievementsPopup(const std::vector<int>& achievements, const ProfileInfo& profile, const std::vector<ProfileGift>& gifts)
+{
+    const auto popup = make<GiftAchievementsPopup>(achievements, profile, gifts);
+    PopupController::getInstance()->add(popup, true);
+    return popup;
+}
 
 void UserInterface::showComingSoon()
 {

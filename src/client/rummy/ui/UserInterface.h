@@ -8,8 +8,11 @@ namespace kardelo {
 
 class BaseHUD;
 class GameScreen;
+class GiftAchievementsPopup;
 class LoadingCircle;
 class LobbyScreenMobile;
+struct ProfileGift;
+struct ProfileInfo;
 
 /// Owns the HUD, the lobby screen and the game screen, and swaps the last two. It is `ui` of `Global`.
 class UserInterface : public EventDispatcher, public ICleanable, public ITimerListener {
@@ -27,6 +30,7 @@ public:
     void addLoadingCircle();
     void removeLoadingCircle();
     void showComingSoon();
+    Ref<GiftAchievementsPopup> showGiftAchievementsPopup(const std::vector<int>& achievements, const ProfileInfo& profile, const std::vector<ProfileGift>& gifts);
 
     Ref<BaseHUD> hud() const { return _hud; }
     /// Empty while the player is at a table.

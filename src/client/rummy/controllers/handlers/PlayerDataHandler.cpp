@@ -1,5 +1,6 @@
 #include "client/rummy/controllers/handlers/PlayerDataHandler.h"
 
+#include "client/rummy/ui/popups/giftachievements/PlayerGiftAchievementsPopup.h"
 #include "client/Global.h"
 #include "client/rummy/controllers/RummyController.h"
 #include "client/rummy/controllers/SFSEventsHandler.h"
@@ -62,9 +63,9 @@ void PlayerDataHandler::onProfileDetails(const MyProfileDetailsEvent& event)
     RummyController::raiseHudEvent(RummyController::getInstance()->_hudEventType, SFSEventsHandler::getInstance());
 }
 
-void PlayerDataHandler::onPlayerStats([[maybe_unused]] const PlayerInfoStatsEvent& event)
+void PlayerDataHandler::onPlayerStats(const PlayerInfoStatsEvent& event)
 {
-    // WIRE(PlayerGiftAchievementsPopup): showPopup() one with event.Achievements() and profileOf(event).
+    showPopup([achievements = event.Achievements(), profile = profileOf(event)] { return make<PlayerGiftAchievementsPopup>(achievements, profile); });
 }
 
 ProfileInfo PlayerDataHandler::profileOf(const PlayerInfoStatsEvent& stats)
