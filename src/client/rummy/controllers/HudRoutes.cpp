@@ -1,18 +1,18 @@
 #include "client/rummy/controllers/HudRoutes.h"
 
-#include "client/rummy/ui/UserInterface.h"
-#include "client/rummy/ui/popups/gifts/GiftMain.h"
-#include "client/rummy/ui/popups/inbox/InboxPopup.h"
 #include "client/Global.h"
 #include "client/common/controllers/PopupController.h"
 #include "client/rummy/data/GameData.h"
 #include "client/rummy/externals/KontagentManager.h"
 #include "client/rummy/player/Player.h"
+#include "client/rummy/ui/UserInterface.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
 #include "client/rummy/ui/popups/Howtoplay.h"
 #include "client/rummy/ui/popups/SettingsPopup.h"
 #include "client/rummy/ui/popups/buypopups/BuyChips.h"
 #include "client/rummy/ui/popups/buypopups/FreeChipsPopup.h"
+#include "client/rummy/ui/popups/gifts/GiftMain.h"
+#include "client/rummy/ui/popups/inbox/InboxPopup.h"
 #include "runtime/room/Room.h"
 
 namespace kardelo {
@@ -32,7 +32,8 @@ void openInbox()
 
 void openProfile()
 {
-    Global::get().ui->showGiftAchievementsPopup(Global::player()->TotalAchievements(), HudRoutes::ownProfile(), HudRoutes::ownGifts());
+    Global::get().ui->showGiftAchievementsPopup(Global::player()->TotalAchievements(), HudRoutes::ownProfile(),
+                                                HudRoutes::ownGifts());
 }
 
 void openGiftStore(GiftMode mode)

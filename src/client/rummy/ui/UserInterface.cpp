@@ -1,6 +1,5 @@
 #include "client/rummy/ui/UserInterface.h"
 
-#include "client/rummy/ui/popups/giftachievements/GiftAchievementsPopup.h"
 #include "client/Global.h"
 #include "client/common/controllers/PopupController.h"
 #include "client/common/ui/ViewPort.h"
@@ -12,6 +11,7 @@
 #include "client/rummy/ui/popups/ComingSoonPopup.h"
 #include "client/rummy/ui/popups/LoadingCircle.h"
 #include "client/rummy/ui/popups/RedirectToLobbyPopup.h"
+#include "client/rummy/ui/popups/giftachievements/GiftAchievementsPopup.h"
 #include "client/rummy/ui/screens/HUDMobile.h"
 #include "client/rummy/ui/screens/game/GameScreen.h"
 #include "client/rummy/ui/screens/lobby/LobbyScreenMobile.h"
@@ -87,7 +87,9 @@ void UserInterface::removeLoadingCircle()
         circle->close();
 }
 
-Ref<GiftAchievementsPopup> UserInterface::showGiftAchievementsPopup(const std::vector<int>& achievements, const ProfileInfo& profile, const std::vector<ProfileGift>& gifts)
+Ref<GiftAchievementsPopup> UserInterface::showGiftAchievementsPopup(const std::vector<int>& achievements,
+                                                                    const ProfileInfo& profile,
+                                                                    const std::vector<ProfileGift>& gifts)
 {
     const auto popup = make<GiftAchievementsPopup>(achievements, profile, gifts);
     PopupController::getInstance()->add(popup, true);

@@ -30,7 +30,9 @@ public:
     void addLoadingCircle();
     void removeLoadingCircle();
     void showComingSoon();
-    Ref<GiftAchievementsPopup> showGiftAchievementsPopup(const std::vector<int>& achievements, const ProfileInfo& profile, const std::vector<ProfileGift>& gifts);
+    Ref<GiftAchievementsPopup> showGiftAchievementsPopup(const std::vector<int>& achievements,
+                                                         const ProfileInfo& profile,
+                                                         const std::vector<ProfileGift>& gifts);
 
     Ref<BaseHUD> hud() const { return _hud; }
     /// Empty while the player is at a table.

@@ -1,6 +1,5 @@
 #include "client/rummy/controllers/handlers/PlayerDataHandler.h"
 
-#include "client/rummy/ui/popups/giftachievements/PlayerGiftAchievementsPopup.h"
 #include "client/Global.h"
 #include "client/rummy/controllers/RummyController.h"
 #include "client/rummy/controllers/SFSEventsHandler.h"
@@ -10,6 +9,7 @@
 #include "client/rummy/events/ProgressEvents.h"
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/popups/giftachievements/PlayerGiftAchievementsPopup.h"
 #include "client/rummy/ui/screens/lobby/BaseHUD.h"
 
 namespace kardelo {
@@ -65,7 +65,9 @@ void PlayerDataHandler::onProfileDetails(const MyProfileDetailsEvent& event)
 
 void PlayerDataHandler::onPlayerStats(const PlayerInfoStatsEvent& event)
 {
-    showPopup([achievements = event.Achievements(), profile = profileOf(event)] { return make<PlayerGiftAchievementsPopup>(achievements, profile); });
+    showPopup([achievements = event.Achievements(), profile = profileOf(event)] {
+        return make<PlayerGiftAchievementsPopup>(achievements, profile);
+    });
 }
 
 ProfileInfo PlayerDataHandler::profileOf(const PlayerInfoStatsEvent& stats)
