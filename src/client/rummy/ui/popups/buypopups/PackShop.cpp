@@ -14,6 +14,7 @@ namespace {
 
 constexpr int FRAME_NORMAL = 1;
 constexpr int FRAME_SELECTED = 2;
+constexpr double DISABLED_BRIGHTNESS = -60;
 
 } // namespace
 
@@ -99,7 +100,7 @@ void PackShop::highlight(std::optional<int> position)
     _highlighted = position;
     for (int index = 0; index < std::ssize(_packs); ++index)
         _packs[index]->child<MovieClip>("bg")->gotoAndStop(index == position ? FRAME_SELECTED : FRAME_NORMAL);
-    UIUtils::enableDisplay(_buyButton, position.has_value());
+    UIUtils::enableDisplay(_buyButton, position.has_value(), DISABLED_BRIGHTNESS);
 }
 
 } // namespace kardelo

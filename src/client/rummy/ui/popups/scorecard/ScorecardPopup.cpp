@@ -42,11 +42,6 @@ void tellStory(const ScoreRow& score)
     Communicator::getInstance()->sendRequest(OpenGraphFacebookRequest(story));
 }
 
-void askForRating()
-{
-    AppRatingExtensionScript::offerOnce();
-}
-
 } // namespace
 
 ScorecardPopup::ScorecardPopup()
@@ -173,7 +168,7 @@ void ScorecardPopup::stopCountDownAndExit()
     _countDown.stop();
     dispatchEvent(GameEvent(GameEvent::CLOSE_SCOREPOPUP, true, _message.isEmpty() ? Value::List{} : Value::List{true}));
     close();
-    askForRating();
+    AppRatingExtensionScript::offerOnce();
 }
 
 void ScorecardPopup::close()
