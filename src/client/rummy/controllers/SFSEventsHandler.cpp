@@ -1,6 +1,7 @@
 #include "client/rummy/controllers/SFSEventsHandler.h"
 
 #include "client/rummy/controllers/MainSoundManager.h"
+#include "client/rummy/controllers/handlers/BuddyHandler.h"
 #include "client/rummy/controllers/handlers/DemoHandler.h"
 #include "client/rummy/controllers/handlers/EconomyHandler.h"
 #include "client/rummy/controllers/handlers/NoticeHandler.h"
@@ -18,7 +19,7 @@ void SFSEventsHandler::initialize()
 
     // Where two of them hear the same event, they do so in this order.
     _concerns.push_back(make<NoticeHandler>());
-    // WIRE(BuddyHandler): add it here; it hears ROOM_JOIN itself, to close a running count-down before the table comes.
+    _concerns.push_back(make<BuddyHandler>());
     _concerns.push_back(make<PlayerDataHandler>());
     _concerns.push_back(make<EconomyHandler>());
     _concerns.push_back(make<DemoHandler>());

@@ -3,6 +3,7 @@
 #include "client/common/OrvaneGlobal.h"
 #include "runtime/core/Configuration.h"
 #include "runtime/core/Static.h"
+#include "runtime/core/Url.h"
 
 namespace kardelo {
 
@@ -40,7 +41,7 @@ QString GameData::faceBookUrl()
 
 QString GameData::getFacebookPath(const QString& id)
 {
-    return faceBookUrl() + id + "/picture";
+    return faceBookUrl() + Url::encode(id) + "/picture";
 }
 
 QString GameData::giftBasePath()

@@ -1,6 +1,7 @@
 #include "client/rummy/ui/screens/game/PlayerSeat.h"
 
 #include "client/Global.h"
+#include "client/common/ui/ViewPort.h"
 #include "client/common/utils/Guarded.h"
 #include "client/common/utils/UIUtils.h"
 #include "client/common/utils/Utilities.h"
@@ -14,9 +15,12 @@
 #include "client/rummy/externals/sfs/SmartFoxClient.h"
 #include "client/rummy/externals/sfs/requests/PlayerRequests.h"
 #include "client/rummy/managers/LocaleManager.h"
+#include "client/rummy/platform/PlatformDetails.h"
 #include "client/rummy/player/Player.h"
+#include "client/rummy/ui/popups/invitations/InGameBuddyInvitePopup.h"
 #include "client/rummy/ui/screens/game/PlayerSeatContextMenu.h"
 #include "client/rummy/ui/screens/game/TurnDial.h"
+#include "client/rummy/ui/screens/game/ingamebuddyinvite/InGameBuddyInviteList.h"
 #include "client/utils/ImageLoader.h"
 #include "runtime/display/TextField.h"
 
@@ -26,6 +30,8 @@ namespace {
 
 constexpr auto SEND_GIFT_BUTTON = "sendGift_ingame";
 constexpr QPointF MENU_POSITION{-5, 80};
+constexpr double LIST_MARGIN = 10;
+constexpr auto WAITING_FOR_BOT = " Waiting for %n% to accept your buddy invite.";
 constexpr double DROPPED_BRIGHTNESS = 0.4;
 
 /// Replaces the picture in a holder. The server writes "null" into the address of a picture that does not exist.
@@ -231,8 +237,7 @@ void PlayerSeat::inviteAsBuddy()
 {
     if (isBot) {
         MainSoundManager::getInstance()->playSound(MainSoundManager::BUDDY_INVITE_POPUP, 1);
-        // WIRE(InGameBuddyInvitePopup): show at once, "Notification" form, for fbID and shownName(), with " Waiting for
-        // %n% to accept your buddy invite."
+        InGameBuddyInvitePopup::notify(fbID, shownName(), QString(WAITING_FOR_BOT).replace("%n%", shownName()));
     } else {
         SmartFoxClient::getInstance()->sendAddBuddyRequestInvitation(fbID, shownName());
         KontagentManager::playerEvent("PlayerSeat_AddBuddyEvent", fbID);
@@ -243,12 +248,25 @@ void PlayerSeat::inviteAsBuddy()
 
 void PlayerSeat::openInviteList()
 {
-    // WIRE(InGameBuddyInviteList): make one for seatNo, scale it, place it by this seat, add it to gameContainer.
+    const auto platform = PlatformDetails::getInstance();
+    const auto list = make<InGameBuddyInviteList>(seatNo);
+    list->scaleBy(platform->minimumScale());
+    // The list's own height would include the rows that are scrolled out of sight.
+    const QSizeF size = list->display()->globalBounds().size();
+    const QPointF origin = localToGlobal({0, 0});
+    const QRectF bounds = globalBounds();
+
+    double left = std::trunc(origin.x() + bounds.width() / 4 - size.width() / 2);
+    if (left + size.width() > platform->screenWidth())
+        left = platform->screenWidth() - size.width() - LIST_MARGIN;
+    const double top = std::trunc(origin.y() + bounds.height() + LIST_MARGIN);
+    list->setPosition(std::max(left, 0.0), std::min(top, platform->screenHeight() - size.height() - LIST_MARGIN));
+    Global::viewPort()->gameContainer()->addChild(list);
 }
 
 void PlayerSeat::closeInviteList()
 {
-    // WIRE(InGameBuddyInviteList): call its static closeInstance().
+    InGameBuddyInviteList::closeInstance();
 }
 
 } // namespace kardelo

@@ -18,6 +18,7 @@
 #include "client/rummy/externals/KontagentManager.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/player/Player.h"
+#include "client/rummy/ui/popups/friendslist/FriendsListPopup.h"
 #include "client/rummy/ui/screens/lobby/tableslist/ChooseTablePopup.h"
 
 namespace kardelo {
@@ -86,7 +87,8 @@ void LobbyScreenMobile::onPlay()
 
 void LobbyScreenMobile::onPlayWithFriends()
 {
-    // WIRE(FriendsListPopup): make one as _friendsListPopup and show it at once.
+    _friendsListPopup = make<FriendsListPopup>();
+    PopupController::getInstance()->add(_friendsListPopup, true);
 }
 
 void LobbyScreenMobile::onGift()
