@@ -93,9 +93,11 @@ TEST_P(SettingsLook, HowToPlayOpensAndCloses)
 
 TEST_P(SettingsLook, OnlyTheRightPasswordOpensAProtectedRoom)
 {
-    server.rooms().createRoom({.name = "Private", .password = "sesame", .isPermanent = true});
+    server.rooms().createRoom({.name = "Private",
+                               .password = "sesame",
+                               .isPermanent = true,
+                               .variables = {{"Bet", 250}, {"GameTypeName", "Single Round"}}});
     startToLobby(GetParam());
-    RummyAssetManager::getInstance()->loadAsset(RummyAssetManager::GAMEPLAY_ASSET);
     Global::get().ui->lobbyScreen()->dispatchEvent(JoinRoomClickEvent("Private", 5, true, true));
     ASSERT_TRUE(advanceUntil([] { return bool(findShown<RoomPasswordPopup>()); }));
 
@@ -110,6 +112,7 @@ TEST_P(SettingsLook, OnlyTheRightPasswordOpensAProtectedRoom)
     typeText("sesame");
     tapNamed("ok_btn");
     EXPECT_TRUE(server.session().room());
+    EXPECT_FALSE(findShown<RoomPasswordPopup>());
 }
 
 TEST_F(SettingsJourney, TheHelpAndPrivacyPagesAreServed)

@@ -1,6 +1,7 @@
 #include "client/rummy/ui/popups/RoomPasswordPopup.h"
 
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
+#include "client/rummy/controllers/GameplayGate.h"
 #include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/events/GameEvent.h"
 #include "client/rummy/externals/Communicator.h"
@@ -47,6 +48,11 @@ void RoomPasswordPopup::onOk()
 {
     playButtonSound();
     _error->setText({});
+    GameplayGate::whenLoaded({this, &RoomPasswordPopup::join});
+}
+
+void RoomPasswordPopup::join()
+{
     Communicator::getInstance()->sendRequest(JoinGameRoomRequest(_roomId, false, _password->text()));
 }
 

@@ -13,6 +13,7 @@ private:
     void playAnim() override;
     void onFieldTapped();
     void onOk();
+    void join();
     void onClose();
 
     QString _roomId;
