@@ -1,5 +1,10 @@
 #include "client/rummy/externals/sfs/responses/Response.h"
 
+#include "client/Global.h"
+#include "client/rummy/controllers/RummyGameController.h"
+#include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/screens/game/GameScreen.h"
+#include "client/rummy/ui/screens/game/rummygame/RummyGameView.h"
 #include "client/rummy/coreextensions/rummygame/model/KardeloCardModel.h"
 #include "client/rummy/events/DemoEvents.h"
 #include "client/rummy/events/TableEvents.h"
@@ -64,8 +69,9 @@ void onPlayerPickedCard(const Response& r)
 
 void onPickError(const Response&)
 {
-    // WIRE(RummyGameController): when Global's ui has a game screen, call
-    // rummyGameView()->controller()->handlePickError().
+    const auto ui = Global::get().ui;
+    if (const auto screen = ui ? ui->gameScreen() : nullptr)
+        screen->rummyGameView()->controller()->handlePickError();
 }
 
 template<ShowEvent::Step step>

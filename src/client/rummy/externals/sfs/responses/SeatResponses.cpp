@@ -1,5 +1,9 @@
 #include "client/rummy/externals/sfs/responses/Response.h"
 
+#include "client/Global.h"
+#include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/screens/game/GameScreen.h"
+#include "client/rummy/ui/screens/game/PlayerChat.h"
 #include "client/rummy/data/GameData.h"
 #include "client/rummy/events/TableEvents.h"
 #include "client/rummy/player/Player.h"
@@ -69,7 +73,9 @@ void onChatAbuse(const Response& r)
 {
     const QString name = r.keys.hasValue("playername") ? r.keys.getText("playername") : "your opponent";
     const QString notice = "Inappropriate use of chat was reported by " + name + ". Chat is disabled for this game.";
-    // WIRE(PlayerChat): when Global's ui has a game screen with a playerChat(), call its disable(notice).
+    const auto ui = Global::get().ui;
+    if (const auto screen = ui ? ui->gameScreen() : nullptr)
+        screen->playerChat()->disable(notice);
 }
 
 constexpr Response::Row ROWS[] = {

@@ -1,8 +1,7 @@
 #include "client/rummy/ui/popups/scorecard/ScorecardPopup.h"
 
-#include "client/Global.h"
 #include "client/apprating/AppRatingExtensionScript.h"
-#include "client/rummy/assets/RummyAssetManager.h"
+#include "client/apprating/AppRatingExtensionScript.h"
 #include "client/rummy/assets/RummyAssets.h"
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
 #include "client/rummy/controllers/MainSoundManager.h"
@@ -44,32 +43,29 @@ void tellStory(const ScoreRow& score)
 
 } // namespace
 
-ScorecardPopup::ScorecardPopup()
-    : RummyPopup(RummyAssetManager::getInstance()->getAssetClass(RummyAssets::SCORE_CARD_POPUP)),
-      _card(_display.cast<MovieClip>())
+ScorecardPopup::ScorecardPopup() : RummyPopup(bundled(RummyAssets::SCORE_CARD_POPUP))
 {
     if (const auto previous = std::exchange(*currentCard, this))
         previous->close();
-    _card->child("btnGoToLobby")->setVisible(false);
+    _display->child("btnGoToLobby")->setVisible(false);
 
-    const auto platform = PlatformDetails::getInstance();
-    setPosition(platform->screenWidth() / 2, platform->screenHeight() / 2);
-    scaleBy(platform->minimumScale());
+    placeAtScreenCenter();
+    scaleBy(PlatformDetails::getInstance()->minimumScale());
 }
 
 void ScorecardPopup::resetScoreCardAnimation()
 {
-    _card->child("myWinnings")->setVisible(false);
+    _display->child("myWinnings")->setVisible(false);
 }
 
 void ScorecardPopup::init(int rowCount, const QString& message, bool countsDown)
 {
     _message = message;
-    _card->child("close_btn")->setVisible(false);
-    const auto toLobby = _card->child("btnGoToLobby");
+    _display->child("close_btn")->setVisible(false);
+    const auto toLobby = _display->child("btnGoToLobby");
     toLobby->setVisible(!message.isEmpty());
     if (!message.isEmpty()) {
-        _card->child("myWinnings")->setVisible(message == localised("messages.e_GAME_WON"));
+        _display->child("myWinnings")->setVisible(message == localised("messages.e_GAME_WON"));
         toLobby->addEventListener(PointerEvent::TAP, this, [this] {
             playButtonSound();
             stopCountDownAndExit();
@@ -77,7 +73,7 @@ void ScorecardPopup::init(int rowCount, const QString& message, bool countsDown)
     }
 
     buildRows(rowCount);
-    _card->gotoAndStop(MAX_ROWS + 1 - rowCount);
+    clip()->gotoAndStop(MAX_ROWS + 1 - rowCount);
     if (countsDown) {
         _count = COUNT_DOWN_SECONDS;
         writeCountDown();
@@ -89,20 +85,20 @@ void ScorecardPopup::init(int rowCount, const QString& message, bool countsDown)
 
 void ScorecardPopup::buildRows(int rowCount)
 {
-    const auto holder = _card->child<Sprite>("emptyCont");
+    const auto holder = _display->child<Sprite>("emptyCont");
     for (int i = 0; i < rowCount - 1; ++i) {
         const auto row = holder->addChild(RummyEmbeddedAssets::Popup_Scoreboard_Row->create<Sprite>());
         row->setPosition(0, i * ROW_SPACING);
         _rows.push_back({row->child<Sprite>("playerItem"), row->child<Sprite>("playerCards")});
     }
     // The round's winner comes last, and gets the one row that is designed into the card.
-    const auto last = _card->child<Sprite>("mc1");
+    const auto last = _display->child<Sprite>("mc1");
     _rows.push_back({last, last->child<Sprite>("playerCards")});
 }
 
 void ScorecardPopup::showJoker()
 {
-    const auto joker = _card->child<Sprite>("jokerCard")->addChild(make<Joker>(0));
+    const auto joker = _display->child<Sprite>("jokerCard")->addChild(make<Joker>(0));
     joker->setScale(CARD_SCALE);
     if (const auto card = RummyHandCardsController::joker())
         joker->init(card);
@@ -110,11 +106,10 @@ void ScorecardPopup::showJoker()
 
 void ScorecardPopup::setTexts()
 {
-    const auto locale = LocaleManager::getInstance();
-    locale->setButtonText(_card->child<Button>("btnGoToLobby"), "go_to_lobby_label");
+    localise("btnGoToLobby", "go_to_lobby_label");
     for (const auto* title : COLUMN_TITLES)
-        locale->setFieldText(_card->child<TextField>(title), title);
-    locale->setCurrentFormat(_card->child<TextField>("myWinnings.winner_prize_label"));
+        localise(title, title);
+    LocaleManager::getInstance()->setCurrentFormat(_display->child<TextField>("myWinnings.winner_prize_label"));
 }
 
 void ScorecardPopup::addPlayer(const QString& name, const QString& pictureUrl, const ScoreRow& score, int rowIndex,
@@ -139,7 +134,7 @@ void ScorecardPopup::addPlayer(const QString& name, const QString& pictureUrl, c
 void ScorecardPopup::showWinnings(const ScoreRow& score)
 {
     const auto locale = LocaleManager::getInstance();
-    const auto field = _card->child<TextField>("myWinnings.winner_prize_label");
+    const auto field = _display->child<TextField>("myWinnings.winner_prize_label");
     field->setText(locale->getComposedString("winner_prize_label", score.ExperienceEarned,
                                              "$" + QString::number(score.ChipsEarned)));
     if (const int bar = int(field->text().indexOf('|')); bar >= 0)
@@ -156,7 +151,7 @@ void ScorecardPopup::onSecond()
 
 void ScorecardPopup::writeCountDown()
 {
-    const auto field = _card->child<TextField>("mcCountDown.txtCount");
+    const auto field = _display->child<TextField>("mcCountDown.txtCount");
     LocaleManager::getInstance()->setCurrentFormat(field);
     field->setText((_message.isEmpty() ? localised("next_round_text") : _message) + ' ' + QString::number(_count) +
                    ' ' + localised(_count == 1 ? "second_text" : "seconds_text"));

@@ -5,7 +5,6 @@
 
 namespace kardelo {
 
-class MovieClip;
 struct ScoreRow;
 
 /// Ends a round with every player's cards and points, and counts down to the next round or to the lobby.
@@ -39,7 +38,6 @@ private:
     void onSecond();
     void writeCountDown();
 
-    Ref<MovieClip> _card;
     std::vector<Row> _rows;
     QString _message;
     int _count = 0;

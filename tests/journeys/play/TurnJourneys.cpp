@@ -1,0 +1,179 @@
+#include "client/rummy/controllers/RummyGameController.h"
+#include "client/rummy/coreextensions/rummygame/controller/SmartPhoneHandCardsController.h"
+#include "client/rummy/managers/LocaleManager.h"
+#include "client/rummy/ui/popups/GeneralPopup.h"
+#include "journeys/table/TableJourney.h"
+
+namespace kardelo {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+class Turn : public TableJourney {
+public:
+    void begin(const DealPlan& deal = losingDeal(), int size = 2)
+    {
+        startToLobby();
+        sitDownToPlay({.size = size, .bots = BotStyle::NeverWins, .deals = {deal}});
+    }
+
+    void expectTheServersHand()
+    {
+        QStringList held;
+        for (const auto serverCard : server.table().hand(0))
+            held << serverCard.name();
+        EXPECT_THAT(handCards(), UnorderedElementsAreArray(held));
+    }
+
+    void awaitEndOfMyTurn()
+    {
+        await("the end of the turn", [] { return !controller()->isMyTurn(); });
+    }
+
+    /// Picks a card up and keeps it over the open pile.
+    void holdOverThePile(const QString& name)
+    {
+        const QPointF from = gripOf(card(name));
+        const QPointF to = centerOf(table()->openDeck);
+        press(from);
+        for (int step = 1; step <= 8; ++step) {
+            moveTo(from + (to - from) * step / 8);
+            advanceFrames();
+        }
+        ASSERT_TRUE(hand()->isDragging());
+    }
+};
+
+TEST_F(Turn, ACardIsDiscardedByADragByItsButtonOrByTwoFingers)
+{
+    begin();
+    const std::vector<std::pair<QString, std::function<void(const QString&)>>> gestures{
+        {"2S", [this](const QString& name) { discard(name); }},
+        {"10D",
+         [this](const QString& name) {
+             tap(gripOf(card(name)));
+             tapNamed("discardThisCard");
+         }},
+        {"QH", [this](const QString& name) { twoFingerTap(gripOf(card(name))); }},
+    };
+    for (const auto& [name, gesture] : gestures) {
+        awaitMyTurn();
+        drawFromClosedDeck();
+        gesture(name);
+        EXPECT_EQ(openCard(), name);
+        EXPECT_FALSE(controller()->isMyTurn());
+        expectTheServersHand();
+    }
+}
+
+TEST_F(Turn, TheOpenCardIsInTheHandBeforeTheServerKnows)
+{
+    begin();
+    server.delay("gm.cardpicked", 500);
+    EXPECT_EQ(drawFromOpenPile(), "JD");
+    EXPECT_FALSE(isShown(table()->openDeck->card()));
+    EXPECT_THAT(logText().toStdString(), testing::HasSubstr("You took from the open pile:\nJ"));
+
+    advance(500);
+    discard("2S");
+    EXPECT_TRUE(handCards().contains("JD"));
+    expectTheServersHand();
+}
+
+TEST_F(Turn, MovesThatTheRulesForbidAreNeverSent)
+{
+    DealPlan deal = losingDeal();
+    deal.openCard = "KH";
+    begin(deal);
+
+    discard("2S");
+    twoFingerTap(gripOf(card("2S")));
+    tap(centerOf(table()->openDeck));
+    EXPECT_EQ(callOut(), localised("messages.PickDiscardedJokerErrorMessage"));
+    EXPECT_EQ(handCards().size(), 13);
+
+    drawFromClosedDeck();
+    tap(centerOf(table()->closedDeck));
+    EXPECT_EQ(callOut(), localised("messages.PickErrorMessage"));
+    dragCard("2S", centerOf(table()->tableInfoMc));
+    EXPECT_EQ(handCards().size(), 14);
+
+    discard("2S");
+    tap(centerOf(table()->closedDeck));
+    EXPECT_EQ(callOut(), localised("messages.NotYourTurnMessage"));
+    EXPECT_EQ(server.count("gm.cardpicked"), 1);
+    EXPECT_EQ(server.count("gm.cardiscard"), 1);
+}
+
+TEST_F(Turn, AMissedTurnGivesTheDrawnCardBack)
+{
+    begin();
+    const QString drawn = drawFromClosedDeck();
+    sortBySet();
+    awaitEndOfMyTurn();
+
+    EXPECT_EQ(callOut(), localised("messages.missed_turn"));
+    EXPECT_EQ(openCard(), drawn);
+    expectTheServersHand();
+
+    awaitMyTurn();
+    awaitEndOfMyTurn();
+    expectTheServersHand();
+}
+
+class MidDrag : public Turn, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(MidDrag, TheEndOfTheTurnEndsTheDragWithoutADiscard)
+{
+    const auto [dragged, isSelected] = GetParam();
+    begin();
+    ASSERT_EQ(drawFromClosedDeck(), "QC");
+    if (isSelected) {
+        tap(gripOf(card(dragged)));
+        tap(gripOf(card("7H")));
+    }
+    holdOverThePile(dragged);
+    awaitEndOfMyTurn();
+    EXPECT_FALSE(hand()->isDragging());
+    release(centerOf(table()->openDeck));
+
+    EXPECT_EQ(server.count("gm.cardiscard"), 0);
+    EXPECT_EQ(openCard(), "QC");
+    expectTheServersHand();
+
+    playTurn();
+    EXPECT_EQ(server.count("gm.cardiscard"), 1);
+    expectTheServersHand();
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawnOrOtherCard, MidDrag, testing::Combine(testing::Values("QC", "2S"), testing::Bool()));
+
+TEST_F(Turn, ADropCostsTwentyAndLosesASingleRound)
+{
+    begin();
+    tap(table()->btnDropButton);
+    awaitMessage(GeneralPopup::CONFIRM_DROP);
+    tapNamed("x_btn");
+    EXPECT_EQ(server.count("gm.dropme"), 0);
+
+    drop();
+    awaitScoreCard();
+    EXPECT_TRUE(shows(localised("messages.e_GAME_LOST")));
+    EXPECT_TRUE(visibleTexts().contains("20"));
+    saveScreen("score-dropped");
+    awaitLobby();
+}
+
+TEST_F(Turn, ADropAfterTheDrawIsNoMissedTurn)
+{
+    begin(losingDeal(), 3);
+    drawFromClosedDeck();
+    drop();
+    awaitEndOfMyTurn();
+
+    expectTheServersHand();
+    EXPECT_FALSE(callOut().contains("missed")) << callOut().toStdString();
+}
+
+} // namespace
+} // namespace kardelo
