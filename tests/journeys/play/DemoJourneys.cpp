@@ -75,7 +75,7 @@ public:
 TEST_P(Demo, LeadsToAWinAndLeavesNothingBehindForARealGame)
 {
     startToLobby(GetParam());
-    tapNamed("btnDemo");
+    tapNamed("demo_btn");
     await("the welcome", [] { return bool(findShown<DelearWelcomeScreen>()); });
     saveScreen("demo-welcome");
     awaitPrompt("OPPONENT_JOINED", "opponent");
