@@ -2,8 +2,8 @@
 #include "client/rummy/coreextensions/rummygame/controller/SmartPhoneHandCardsController.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
-#include "client/rummy/ui/screens/game/rummygame/DiscardAreaDisplay.h"
 #include "client/rummy/ui/screens/game/boxes/DemoBoxes.h"
+#include "client/rummy/ui/screens/game/rummygame/DiscardAreaDisplay.h"
 #include "journeys/table/TableJourney.h"
 
 namespace kardelo {

@@ -1,6 +1,6 @@
-#include "client/rummy/managers/LocaleManager.h"
 #include "client/common/controllers/PopupController.h"
 #include "client/rummy/events/GameEvent.h"
+#include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/popups/scorecard/ScorecardPopup.h"
 #include "journeys/table/TableJourney.h"
 

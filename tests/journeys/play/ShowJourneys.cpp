@@ -1,10 +1,10 @@
 #include "client/rummy/controllers/RummyGameController.h"
+#include "client/rummy/core/controller/ControllerFactory.h"
 #include "client/rummy/coreextensions/rummygame/controller/SmartPhoneHandCardsController.h"
+#include "client/rummy/data/TableRecords.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
 #include "client/rummy/ui/screens/game/rummygame/DiscardAreaDisplay.h"
-#include "client/rummy/data/TableRecords.h"
-#include "client/rummy/core/controller/ControllerFactory.h"
 #include "journeys/table/TableJourney.h"
 
 namespace kardelo {
@@ -48,7 +48,8 @@ TEST_P(ShowLook, AValidShowWinsASingleRound)
     saveScreen("show-glow");
     EXPECT_EQ(server.count("gm.declare"), 0);
 
-    await("the verdict", [] { return shows(localised("messages.ValidShowSubmittedWinner")); }, 1000);
+    await(
+        "the verdict", [] { return shows(localised("messages.ValidShowSubmittedWinner")); }, 1000);
     saveScreen("show-valid");
     const TypedObject& declared = server.last("gm.declare").parameters;
     EXPECT_EQ(server::Card::fromWire(declared.getObject("Card")).name(), "QC");

@@ -44,7 +44,8 @@ void TableJourney::enterTable(const TablePlan& plan, Length length)
     server.arrange(plan);
     tapNamed("btnPlay");
     await("the finder", [] { return bool(findShown("playnow_btn")); });
-    tapNamed(QString("ts%1").arg(int(length)));
+    // The finder lists the longest game first.
+    tapNamed(QString("ts%1").arg(POOL_201 - length));
     tapNamed("playnow_btn");
     await("the table", [] { return screen() && !callOut().isEmpty(); });
 }

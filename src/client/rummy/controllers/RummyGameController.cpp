@@ -11,6 +11,7 @@
 #include "client/rummy/events/RummyGameEvent.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/screens/game/GameScreen.h"
+#include "client/rummy/ui/screens/game/PlayerSeat.h"
 #include "client/rummy/ui/screens/game/Table.h"
 #include "client/rummy/ui/screens/game/rummygame/Deck.h"
 #include "client/rummy/ui/screens/game/rummygame/Joker.h"
@@ -102,7 +103,9 @@ void RummyGameController::takeBackDrawnCard()
     setWaitingToDiscard(false);
     _meldAreaController->removeCard(card);
 
-    screen()->showCallOut(MISSED_TURN);
+    // A player who has dropped out after the draw gives the card back too, but has missed nothing.
+    if (!mySeat()->isPlayerDroped())
+        screen()->showCallOut(MISSED_TURN);
     MainSoundManager::getInstance()->stopSound(MainSoundManager::TIMELOOP);
     updateOpenDeck(card->model());
 }
@@ -164,6 +167,11 @@ Ref<GameScreen> RummyGameController::screen() const
 Ref<Table> RummyGameController::table() const
 {
     return screen()->table();
+}
+
+Ref<PlayerSeat> RummyGameController::mySeat() const
+{
+    return screen()->seats().at(screen()->mySeatNum());
 }
 
 std::array<Ref<Deck>, 2> RummyGameController::decks() const

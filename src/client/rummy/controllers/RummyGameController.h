@@ -17,6 +17,7 @@ class GameScreen;
 class GeneralPopup;
 class KardeloCardModel;
 class KardeloCardView;
+class PlayerSeat;
 class RummyGameEvent;
 class RummyGameView;
 class SmartPhoneHandCardsController;
@@ -76,6 +77,7 @@ private:
 
     Ref<GameScreen> screen() const;
     Ref<Table> table() const;
+    Ref<PlayerSeat> mySeat() const;
     std::array<Ref<Deck>, 2> decks() const;
     void callOut(const QString& key) const;
     void setDecksEnabled(bool enabled) const;

@@ -121,9 +121,8 @@ void RummyGameController::onShowInit()
     _declareInitTime = TimerManager::time();
     TimerManager::getInstance()->registerListener(this);
 
-    const auto mySeat = screen()->seats().at(screen()->mySeatNum());
-    mySeat->stopTimer();
-    mySeat->startTimer();
+    mySeat()->stopTimer();
+    mySeat()->startTimer();
 }
 
 void RummyGameController::timerListener(Milliseconds time)

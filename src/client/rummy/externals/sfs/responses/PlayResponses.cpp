@@ -2,14 +2,14 @@
 
 #include "client/Global.h"
 #include "client/rummy/controllers/RummyGameController.h"
-#include "client/rummy/ui/UserInterface.h"
-#include "client/rummy/ui/screens/game/GameScreen.h"
-#include "client/rummy/ui/screens/game/rummygame/RummyGameView.h"
 #include "client/rummy/coreextensions/rummygame/model/KardeloCardModel.h"
 #include "client/rummy/events/DemoEvents.h"
 #include "client/rummy/events/TableEvents.h"
 #include "client/rummy/externals/sfs/WireCard.h"
 #include "client/rummy/externals/sfs/requests/TableRequests.h"
+#include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/screens/game/GameScreen.h"
+#include "client/rummy/ui/screens/game/rummygame/RummyGameView.h"
 
 namespace kardelo {
 

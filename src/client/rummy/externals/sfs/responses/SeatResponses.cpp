@@ -1,12 +1,12 @@
 #include "client/rummy/externals/sfs/responses/Response.h"
 
 #include "client/Global.h"
-#include "client/rummy/ui/UserInterface.h"
-#include "client/rummy/ui/screens/game/GameScreen.h"
-#include "client/rummy/ui/screens/game/PlayerChat.h"
 #include "client/rummy/data/GameData.h"
 #include "client/rummy/events/TableEvents.h"
 #include "client/rummy/player/Player.h"
+#include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/screens/game/GameScreen.h"
+#include "client/rummy/ui/screens/game/PlayerChat.h"
 #include "runtime/room/RoomClient.h"
 
 namespace kardelo {

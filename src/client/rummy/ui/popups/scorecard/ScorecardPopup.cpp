@@ -1,7 +1,6 @@
 #include "client/rummy/ui/popups/scorecard/ScorecardPopup.h"
 
 #include "client/apprating/AppRatingExtensionScript.h"
-#include "client/apprating/AppRatingExtensionScript.h"
 #include "client/rummy/assets/RummyAssets.h"
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
 #include "client/rummy/controllers/MainSoundManager.h"
