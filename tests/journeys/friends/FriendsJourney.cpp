@@ -6,6 +6,11 @@ namespace kardelo {
 
 namespace {
 
+QString idOf(const QString& name)
+{
+    return name.section(' ', 0, 0).toLower();
+}
+
 void collectRows(const Ref<DisplayObject>& object, std::vector<Ref<Sprite>>& rows)
 {
     if (const auto row = object.as<FriendsListItemClass>())
@@ -30,13 +35,13 @@ QString textOf(const Ref<Sprite>& row)
 
 ScriptedPlayer& FriendsJourney::stranger(const QString& name)
 {
-    const QString id = name.section(' ', 0, 0).toLower();
-    return *_people.emplace_back(std::make_unique<ScriptedPlayer>(*this, server, id, name));
+    return *_people.emplace_back(std::make_unique<ScriptedPlayer>(*this, server, idOf(name), name));
 }
 
 ScriptedPlayer& FriendsJourney::buddy(const QString& name)
 {
-    buddies().makeBuddies(GUEST_ID, name.section(' ', 0, 0).toLower());
+    server.editPlayer(idOf(name), [&](server::PlayerRecord& player) { player.name = name; });
+    buddies().makeBuddies(GUEST_ID, idOf(name));
     return stranger(name);
 }
 
