@@ -24,6 +24,7 @@ constexpr double TOP = 145;
 constexpr double SCALE = 1.1;
 constexpr SlotGrid GIFT_GRID{.left = 1.85, .columnPitch = 70.3, .area = {230, 149.6}, .scale = 1.5};
 constexpr SlotGrid ACHIEVEMENT_GRID{.left = 3, .columnPitch = 75, .area = {230, 149}, .scale = 1.5};
+constexpr std::size_t SLOTS_IN_VIEW = 6;
 
 constexpr auto COLOR_CHANGE = "||";
 constexpr Color DETAILS_FIRST_COLOR = 0xFFFFFF;
@@ -106,6 +107,7 @@ void GiftAchievementsPopup::showTab(Tab tab)
     _display->child<MovieClip>("tabG")->gotoAndStop(showsGifts ? 2 : 1);
     _display->child("btnStore")->setVisible(showsGifts);
     _display->child("noGifts")->setVisible(showsGifts && _gifts.empty());
+    _display->child("moreBelow")->setVisible(!showsGifts || _gifts.size() > SLOTS_IN_VIEW);
 
     const auto list = _display->child<Sprite>("listContainer");
     list->removeChildren();

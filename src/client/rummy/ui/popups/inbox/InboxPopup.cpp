@@ -73,6 +73,9 @@ void InboxPopup::take(const Ref<InboxItem>& row, bool useNow)
     const auto hub = Communicator::getInstance();
     hub->sendRequest(UpdateInventoryRequest(useNow, row->GiftInfo(), false, row->GiftExchangeID()));
     Global::player()->InventoryGifts().append(row->GiftInfo().GiftID);
+    // The own seat shows the gift that this device remembers, whatever the server says.
+    if (useNow)
+        Global::player()->updateSpecificInfo(Player::GIFT_PATH, row->GiftInfo().GiftImageURL());
     removeRow(row);
     hub->sendRequest(GetGiftInventoryRequest());
 }
