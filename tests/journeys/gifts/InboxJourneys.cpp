@@ -89,7 +89,6 @@ TEST_F(InboxJourney, ALongListScrollsAndFollowsItsEnd)
     for (int row = 5; row >= 0; --row) {
         SCOPED_TRACE(row);
         advance(1000);
-        saveScreen("dbg" + QString::number(row));
         tapInboxRow(row, "store_btn");
     }
     EXPECT_FALSE(findShown<InboxPopup>());

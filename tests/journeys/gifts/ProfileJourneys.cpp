@@ -89,8 +89,9 @@ TEST_F(ProfileJourney, UsingAGiftTellsTheServerOnlyAtATable)
 
     RummyController::raiseHudEvent("playerInfo");
     use("Cake");
-    EXPECT_EQ(server.last("cm.giftupdate").parameters,
-              (TypedObject{{"Receiver", GUEST_ID}, {"GiftID", "cake"}, {"CategoryName", "snacks"}, {"GiftName", "cake"}}));
+    EXPECT_EQ(
+        server.last("cm.giftupdate").parameters,
+        (TypedObject{{"Receiver", GUEST_ID}, {"GiftID", "cake"}, {"CategoryName", "snacks"}, {"GiftName", "cake"}}));
     EXPECT_EQ(giftAtSeat(0), "cake");
 }
 

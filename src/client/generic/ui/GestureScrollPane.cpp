@@ -60,7 +60,8 @@ void GestureScrollPane::scrollTo(double fraction)
         return;
     _speed = clamped(-overflow() * fraction) - scrollPosition();
     // The first step lands on the target. Only an end of the range would stop the steps that follow it.
-    _speedKept = fraction > 0 && fraction < 1 ? 0 : GLIDE_DECAY;
+    const bool runsIntoEnd = _speed > 0 ? fraction <= 0 : fraction >= 1;
+    _speedKept = runsIntoEnd ? GLIDE_DECAY : 0;
     startGlide();
 }
 
