@@ -1,5 +1,8 @@
 #include "LobbyJourney.h"
 
+#include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/hud/HudLeaderboard.h"
+#include "client/rummy/ui/screens/lobby/BaseHUD.h"
 #include "client/rummy/classes/LocalStorage.h"
 #include "client/rummy/controllers/HudRoutes.h"
 #include "client/rummy/controllers/handlers/PlayerDataHandler.h"
@@ -95,6 +98,27 @@ TEST_F(Hud, FetchesThePacksOnceToBuyButAlwaysForFreeChips)
     }
     EXPECT_EQ(web.analyticsEvents().count("PG3Event_BuyChipsClick"), 2);
     EXPECT_EQ(web.analyticsEvents().count("PG3Event_FreeChipsClick"), 1);
+}
+
+TEST_F(Hud, ShowsTheKingOfTheDayOnlyAfterARollOver)
+{
+    const TypedObject king{{"FacebookID", "bot-meera"}, {"Name", "Meera"}, {"GamesWon", 1}, {"ChipsEarned", 500}};
+    const TypedObject board{{"Leaders", TypedArray{king, king}},
+                            {"PlayerStandings", TypedObject{{"Rank", 8}, {"GamesWon", 0}, {"ChipsEarned", 0}}}};
+    server.answerWith("cm.kingoftheday", "KingOfTheDay", board);
+    startToLobby();
+    pushAndWait("KingOfTheDay", board);
+    EXPECT_FALSE(shows("Meera"));
+
+    const auto hud = Global::get().ui->hud();
+    const PointerEvent rollOver(PointerEvent::ROLL_OVER);
+    hud->handleMouseRollOver(&rollOver);
+    hud->addChild(make<HudLeaderboard>())->setPosition(20, 96);
+    advance(POPUP_TIME);
+    EXPECT_EQ(textOf("caption_txt"), "Game Won");
+    EXPECT_EQ(textOf("rank_txt"), "8");
+    EXPECT_EQ(textOf("place_txt"), "2");
+    saveScreen("hud-king-of-the-day");
 }
 
 class TableFinder : public LobbyJourney {

@@ -8,6 +8,12 @@
 
 namespace kardelo {
 
+namespace {
+
+constexpr double DIM_ALPHA = 0.7;
+
+} // namespace
+
 UpdatePopup::UpdatePopup(QString storeLink)
     : KardeloSprite(RummyAssetManager::getInstance()->getAssetClass(RummyAssets::GENERAL_POPUP)),
       _storeLink(std::move(storeLink))
@@ -20,6 +26,9 @@ UpdatePopup::UpdatePopup(QString storeLink)
     const auto platform = PlatformDetails::getInstance();
     setScale(platform->minimumScale());
     setPosition(platform->centeredDesignOrigin());
+
+    const QPointF screenCorner(platform->screenWidth(), platform->screenHeight());
+    graphics().beginFill(0x000000, DIM_ALPHA).drawRect(QRectF(globalToLocal({}), globalToLocal(screenCorner))).endFill();
 }
 
 } // namespace kardelo

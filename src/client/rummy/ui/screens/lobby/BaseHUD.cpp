@@ -1,5 +1,7 @@
 #include "client/rummy/ui/screens/lobby/BaseHUD.h"
 
+#include "client/rummy/externals/Communicator.h"
+#include "client/rummy/externals/sfs/requests/PlayerRequests.h"
 #include "client/Global.h"
 #include "client/common/controllers/TimerManager.h"
 #include "client/rummy/controllers/MainSoundManager.h"
@@ -59,7 +61,7 @@ void BaseHUD::timerListener(Milliseconds time)
     write("messageCount.txtMessageCount", QString::number(GameData::get().receivedGiftList.size()));
 
     if (_lastUpdateTime < 0)
-        loadPicture();
+        loadPicture("playerInfo.profilePic.image", GameData::get().playerProfileLink);
     _lastUpdateTime = time;
 }
 
@@ -93,10 +95,29 @@ void BaseHUD::write(const QString& path, const QString& text)
         field->setText(text);
 }
 
-void BaseHUD::loadPicture()
+void BaseHUD::handleMouseRollOver(const PointerEvent* rollOver)
 {
-    const auto holder = _display->child<Sprite>("playerInfo.profilePic.image");
-    holder->addChild(make<ImageLoader>(holder->width(), holder->height(), GameData::get().playerProfileLink));
+    const bool wasWaiting = std::exchange(_isWaitingForKing, rollOver != nullptr);
+    if (rollOver)
+        Communicator::getInstance()->sendRequest(LeaderboardRequest());
+    else if (wasWaiting)
+        showKingOfTheDay();
+}
+
+void BaseHUD::showKingOfTheDay()
+{
+    const GameData& data = GameData::get();
+    loadPicture("kingOfTheDaytoolTip.image", GameData::getFacebookPath(data.kingFacebookID));
+    write("kingOfTheDaytoolTip.name_txt", data.kingOfTheDayName);
+    write("kingOfTheDaytoolTip.count_txt", QString::number(data.kingTotalWonGame));
+    write("kingOfTheDaytoolTip.caption_txt", data.kingTotalWonGame == 1 ? "Game Won" : "Games Won");
+    _display->child("kingOfTheDaytoolTip")->setVisible(true);
+}
+
+void BaseHUD::loadPicture(const QString& holderPath, const QString& url)
+{
+    const auto holder = _display->child<Sprite>(holderPath);
+    holder->addChild(make<ImageLoader>(holder->width(), holder->height(), url));
 }
 
 } // namespace kardelo

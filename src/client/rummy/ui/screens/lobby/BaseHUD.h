@@ -23,22 +23,27 @@ public:
 
     void updateLocale();
 
-    // A phone's HUD has room for neither the player's gift nor the king of the day.
+    /// A roll-over asks for the king of the day, and the call without one, which follows the answer, shows the king.
+    /// A phone has no pointer that hovers, so nothing listens for roll-overs.
+    void handleMouseRollOver(const PointerEvent* rollOver = nullptr);
+
+    // A phone's HUD has room for neither the player's gift nor the strip of leaders.
     void updateGiftImage() {}
-    void handleMouseRollOver() {}
     void initLeaderboard() {}
 
 private:
     void onTap(const QString& control, void (*action)(const QString&));
     void write(const QString& path, const QString& text);
     void refreshLevel(const Player& player);
-    void loadPicture();
+    void showKingOfTheDay();
+    void loadPicture(const QString& holderPath, const QString& url);
 
     Ref<ExperienceBar> _experienceBar;
     int previousLevel = -1;
     double previousXP = -1;
     qint64 previousChips = -1;
     qint64 _chips = -1;
+    bool _isWaitingForKing = false;
     Milliseconds _lastUpdateTime = -1;
 };
 
