@@ -1,13 +1,13 @@
 #include "LobbyJourney.h"
 
-#include "client/rummy/ui/UserInterface.h"
-#include "client/rummy/ui/hud/HudLeaderboard.h"
-#include "client/rummy/ui/screens/lobby/BaseHUD.h"
 #include "client/rummy/classes/LocalStorage.h"
 #include "client/rummy/controllers/HudRoutes.h"
 #include "client/rummy/controllers/handlers/PlayerDataHandler.h"
 #include "client/rummy/events/ProgressEvents.h"
+#include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/ui/hud/HudLeaderboard.h"
 #include "client/rummy/ui/popups/LoadingCircle.h"
+#include "client/rummy/ui/screens/lobby/BaseHUD.h"
 #include "client/rummy/ui/screens/lobby/tableslist/ChooseTablePopup.h"
 #include "client/utils/ImageLoader.h"
 

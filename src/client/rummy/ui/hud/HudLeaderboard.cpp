@@ -32,8 +32,10 @@ Ref<Sprite> HudLeaderboard::makeItem(const LeaderRow& leader, int place)
     const auto item = RummyEmbeddedAssets::Hud_Leaderboard_Item->create<Sprite>();
     item->child<TextField>("place_txt")->setText(QString::number(place));
     const auto holder = item->child<Sprite>("image");
-    holder->addChild(make<ImageLoader>(holder->width(), holder->height(), GameData::getFacebookPath(leader.FacebookID)));
-    item->addEventListener(PointerEvent::TAP, this, [this] { RummyController::raiseHudEvent("kingOfTheDay_btn", this); });
+    holder->addChild(
+        make<ImageLoader>(holder->width(), holder->height(), GameData::getFacebookPath(leader.FacebookID)));
+    item->addEventListener(PointerEvent::TAP, this,
+                           [this] { RummyController::raiseHudEvent("kingOfTheDay_btn", this); });
     return item;
 }
 

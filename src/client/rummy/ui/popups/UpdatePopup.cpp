@@ -28,7 +28,10 @@ UpdatePopup::UpdatePopup(QString storeLink)
     setPosition(platform->centeredDesignOrigin());
 
     const QPointF screenCorner(platform->screenWidth(), platform->screenHeight());
-    graphics().beginFill(0x000000, DIM_ALPHA).drawRect(QRectF(globalToLocal({}), globalToLocal(screenCorner))).endFill();
+    graphics()
+        .beginFill(0x000000, DIM_ALPHA)
+        .drawRect(QRectF(globalToLocal({}), globalToLocal(screenCorner)))
+        .endFill();
 }
 
 } // namespace kardelo

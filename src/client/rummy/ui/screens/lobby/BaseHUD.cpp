@@ -1,11 +1,11 @@
 #include "client/rummy/ui/screens/lobby/BaseHUD.h"
 
-#include "client/rummy/externals/Communicator.h"
-#include "client/rummy/externals/sfs/requests/PlayerRequests.h"
 #include "client/Global.h"
 #include "client/common/controllers/TimerManager.h"
 #include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/controllers/RummyController.h"
+#include "client/rummy/externals/Communicator.h"
+#include "client/rummy/externals/sfs/requests/PlayerRequests.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/screens/lobby/ExperienceBar.h"
