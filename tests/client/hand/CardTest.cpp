@@ -56,6 +56,8 @@ TEST_F(CardTest, AViewIsRedrawnForAnotherCard)
     EXPECT_FALSE(part("jokerHighlight")->visible());
     view->setJokerHighlightEnabled(true);
     EXPECT_TRUE(part("jokerHighlight")->visible());
+    for (const auto* over : {"jokerHighlight", "cover"})
+        EXPECT_GT(view->face()->getChildIndex(part(over)), view->face()->getChildIndex(part("faceCards"))) << over;
 
     view->setOpen(false);
     view->init(modelOf("10C"));

@@ -91,9 +91,29 @@ TEST_F(LayoutTest, TheOneRowHandOffersAddButtons)
     EXPECT_FALSE(findShown<Button>());
 }
 
+TEST_F(LayoutTest, TheBaseDiscardFreezesTheHandAndTheCardsFindTheirWayBackWithoutASnapshot)
+{
+    const QString groups = "4S 5S KD / 7H 7S 2C";
+    const auto plain = filled(make<RummyHandCardsController>(make<RummyHandCardsModel>(area)), groups);
+    const auto cards = plain->cardViews();
+    for (const int index : {1, 0, 4})
+        tap(gripOf(cards[index]));
+
+    plain->discardThisCard(cards[4], false);
+    tap(gripOf(cards[5]));
+    EXPECT_FALSE(cards[5]->cardSelected());
+    EXPECT_EQ(describe(plain->getCards()), "KD / 7H 2C");
+
+    plain->resumeCardMovements();
+    plain->cancelDrag();
+    EXPECT_EQ(describe(plain->getCards()), groups);
+}
+
 TEST_F(LayoutTest, DraggingADeckCardOnlyReportsIt)
 {
-    const auto deck = filled(make<ClosedDeckController>(make<RummyHandCardsModel>(area)), "4S 5S");
+    RummyHandCardsController::setJoker(modelOf("9C"));
+    const auto deck = filled(make<ClosedDeckController>(make<RummyHandCardsModel>(area)), "4S 5S 6S");
+    EXPECT_TRUE(captions().isEmpty());
     deck->getView()->centerStage();
     EXPECT_EQ(deck->getView()->x(), 0);
 

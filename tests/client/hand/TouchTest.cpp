@@ -90,6 +90,26 @@ TEST_F(TouchTest, CardsLandWhereTheyAreDropped)
     }
 }
 
+TEST_F(TouchTest, AQuickDragReachesTheFrontOfAHandThatStartsAtTheEdgeOfTheScreen)
+{
+    area->setX(412);
+    for (const int steps : {1, 3, 12, 200}) {
+        deal(HAND);
+        const QPointF edge(5, gripAt(0, 0).y());
+        lift(card("KC"));
+        carryTo(edge, steps);
+        EXPECT_NEAR(findShown("K_Club")->localToGlobal({}).x(), 30, 1) << steps;
+        release(edge);
+        EXPECT_EQ(handText(), "KC 5S 6S 7S / 2H 2D / 8D 10D JD QD / 2C 4H AS") << steps;
+    }
+
+    // A card that lies inside the margin does not jump out of it when it is lifted.
+    const double before = card("KC")->localToGlobal({}).x();
+    lift(card("KC"));
+    carryTo(stage()->mousePosition() - QPointF(0, 20));
+    EXPECT_NEAR(findShown("K_Club")->localToGlobal({}).x(), before, 1);
+}
+
 TEST_F(TouchTest, TheGroupThatStartsTheSecondRowTakesACardAtItsFront)
 {
     deal("5S 6S 7S / 2H 2D KC / 8D 10D JD / QD 2C 4H AS");
@@ -254,6 +274,20 @@ TEST_F(TouchTest, TheSelectionCanBeAddedToAGroup)
     select("2C 5S");
     hand->addCardsToAGroup(1);
     EXPECT_EQ(handText(), "6S 7S / 2H 2D KC 2C 5S / 8D 10D JD QD / 4H AS");
+}
+
+TEST_F(TouchTest, AHandThatHasGivenUpItsFloatingGroupCanStillBeSortedAndEmptied)
+{
+    lift(card("6S"));
+    hand->clearFloatingGroup();
+    release(OUTSIDE);
+    EXPECT_EQ(handText(), HAND);
+
+    hand->sort(SortTypes::SET);
+    EXPECT_EQ(handText(), "5S 6S 7S / 2H 2D 2C / AS 4H 8D 10D JD QD KC");
+    hand->resetCards();
+    EXPECT_EQ(hand->getNumberOfCards(), 0);
+    EXPECT_EQ(hand->getView()->numChildren(), 0);
 }
 
 } // namespace

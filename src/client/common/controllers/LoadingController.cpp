@@ -7,12 +7,6 @@
 
 namespace kardelo {
 
-namespace {
-
-constexpr int STATUS_OK = 200;
-
-} // namespace
-
 void LoadingController::initialize()
 {
     TimerManager::getInstance()->registerListener(this);
@@ -46,10 +40,10 @@ void LoadingController::loadNonAssetData(const QString& url, Callback<const QStr
         failListener(reason);
     };
     const auto onComplete = [=](const HttpResponse& response) {
-        if (response.status == 0 || response.status == STATUS_OK)
-            loadListener(response.text());
+        if (const auto reason = AssetLoader::failureOf(response.status))
+            fail(*reason);
         else
-            fail("HTTP status " + QString::number(response.status));
+            loadListener(response.text());
     };
     const auto onError = [=](const HttpFailure& failure) { fail(failure.reason); };
     const auto onProgress = [=](qint64 loaded, qint64 total) {

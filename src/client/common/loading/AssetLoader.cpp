@@ -11,12 +11,6 @@
 
 namespace kardelo {
 
-namespace {
-
-constexpr int STATUS_OK = 200;
-
-} // namespace
-
 AssetLoader::AssetLoader(QString url, Listener listener, Value data, FailListener failListener,
                          Ref<ClassDomain> classDomain)
     : _url(std::move(url)),
@@ -60,6 +54,14 @@ bool AssetLoader::isMovie() const
     return _url.contains(Bundle::EXTENSION);
 }
 
+std::optional<QString> AssetLoader::failureOf(int status)
+{
+    constexpr int STATUS_OK = 200;
+    if (status == 0 || status == STATUS_OK)
+        return std::nullopt;
+    return "HTTP status " + QString::number(status);
+}
+
 void AssetLoader::timerListener(Milliseconds time)
 {
     _startTime = std::min(_startTime, time);
@@ -96,8 +98,8 @@ void AssetLoader::onProgress(qint64 bytesLoaded, qint64 bytesTotal)
 
 void AssetLoader::onStatus(int status)
 {
-    if (status > 0 && status != STATUS_OK)
-        fail("HTTP status " + QString::number(status), failureLine("httpStatusListener"));
+    if (const auto reason = failureOf(status))
+        fail(*reason, failureLine("httpStatusListener"));
 }
 
 void AssetLoader::onError(const HttpFailure& failure)

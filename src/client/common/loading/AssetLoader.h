@@ -4,6 +4,8 @@
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Value.h"
 
+#include <optional>
+
 namespace kardelo {
 
 class ClassDomain;
@@ -37,6 +39,9 @@ public:
     bool isMovie() const;
     bool isFinished() const { return _statusCounter == State::Finished; }
     const Ref<ClassDomain>& classDomain() const { return _classDomain; }
+
+    /// Why an HTTP status is a failure; none for 200, and for the 0 of an answer that has no status.
+    static std::optional<QString> failureOf(int status);
 
     void timerListener(Milliseconds time) override;
 

@@ -3,6 +3,7 @@
 #include "client/common/controllers/ResourceManager.h"
 #include "client/common/ui/ViewPort.h"
 #include "client/common/utils/Guarded.h"
+#include "client/common/utils/Half.h"
 #include "client/common/utils/Utilities.h"
 #include "runtime/display/Stage.h"
 
@@ -11,12 +12,6 @@ namespace kardelo {
 namespace {
 
 constexpr double DIM_ALPHA = 0.7;
-
-/// Half of a length, in whole pixels.
-int half(double length)
-{
-    return int(length) >> 1;
-}
 
 } // namespace
 

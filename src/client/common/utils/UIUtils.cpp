@@ -3,6 +3,7 @@
 #include "client/common/controllers/ResourceManager.h"
 #include "client/common/ui/BitmapMovieClip.h"
 #include "client/common/utils/Guarded.h"
+#include "client/common/utils/Half.h"
 #include "runtime/display/MovieClip.h"
 
 namespace kardelo {
@@ -93,8 +94,7 @@ void UIUtils::addAndAligh(const Ref<DisplayObject>& disp, const Ref<Sprite>& par
             parent->removeChildren();
         parent->addChild(disp);
         const QRectF bounds = disp->boundsInParent();
-        disp->setPosition((int(maxWidth - bounds.width()) >> 1) - bounds.x(),
-                          (int(maxHeight - bounds.height()) >> 1) - bounds.y());
+        disp->setPosition(half(maxWidth - bounds.width()) - bounds.x(), half(maxHeight - bounds.height()) - bounds.y());
     });
 }
 

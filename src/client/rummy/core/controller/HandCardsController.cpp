@@ -20,10 +20,17 @@ void HandCardsController::initChildren()
 
 void HandCardsController::destroy()
 {
-    if (const auto floating = std::exchange(_floatingGrpController, nullptr))
-        floating->destroy();
+    destroyFloatingGroup();
     _selectedCards.clear();
     ContainerController::destroy();
+}
+
+void HandCardsController::destroyFloatingGroup()
+{
+    if (const auto floating = std::exchange(_floatingGrpController, nullptr)) {
+        floating->getView()->removeFromParent();
+        floating->destroy();
+    }
 }
 
 Ref<LogicalGroupController> HandCardsController::getChildAtPos(int pos) const
@@ -113,10 +120,10 @@ void HandCardsController::removeChild(const Ref<BaseController>& group)
 void HandCardsController::removeAllChildren()
 {
     guarded("HandCardsController.removeAllChildren", [&] {
-        if (!_floatingGrpController)
-            return;
-        abandonDrag();
-        _floatingGrpController->clearSnapShot();
+        if (_floatingGrpController) {
+            abandonDrag();
+            _floatingGrpController->clearSnapShot();
+        }
         clearSelectedCards();
         takeOutAllCards();
     });
@@ -130,7 +137,8 @@ void HandCardsController::takeOutAllCards()
             group->removeChild(card);
         removeChild(group);
     }
-    _floatingGrpController->removeAllChildren();
+    if (_floatingGrpController)
+        _floatingGrpController->removeAllChildren();
 }
 
 void HandCardsController::performCleanup(bool center)

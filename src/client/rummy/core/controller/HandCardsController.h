@@ -122,6 +122,8 @@ protected:
     virtual void resetCard(bool useSnapshot = true);
     /// Stops following the pointer, so that no drop will come.
     virtual void abandonDrag();
+    /// Nothing can be dragged afterwards.
+    void destroyFloatingGroup();
 
     Ref<FloatingGroupController> _floatingGrpController;
     DropSearch _dropSearch{{.ninetyPercentCardWidth = 35, .tenPercentCardWidth = 6, .gapInGroups = 20}};

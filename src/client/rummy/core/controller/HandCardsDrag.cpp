@@ -71,12 +71,14 @@ void HandCardsController::formFloatingGroupView(const Ref<CardView>& card, bool 
 
 Ref<LogicalGroupController> HandCardsController::isGroupAFloater() const
 {
-    const auto group = _selectedCards.empty() ? nullptr : groupOf(_selectedCards.front());
-    const auto isInGroup = [&](const Ref<CardView>& card) { return groupOf(card) == group; };
-    if (group && group->getNumChildren() == int(_selectedCards.size()) &&
-        std::ranges::all_of(_selectedCards, isInGroup))
-        return group;
-    return nullptr;
+    return guarded("HandCardsController.isGroupAFloater", [&]() -> Ref<LogicalGroupController> {
+        const auto group = _selectedCards.empty() ? nullptr : groupOf(_selectedCards.front());
+        const auto isInGroup = [&](const Ref<CardView>& card) { return groupOf(card) == group; };
+        if (group && group->getNumChildren() == int(_selectedCards.size()) &&
+            std::ranges::all_of(_selectedCards, isInGroup))
+            return group;
+        return nullptr;
+    });
 }
 
 void HandCardsController::floaterGroupMoving()

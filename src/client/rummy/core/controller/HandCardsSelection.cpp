@@ -123,10 +123,12 @@ void HandCardsController::addBtnClickListener(const Ref<LogicalGroupController>&
 
 void HandCardsController::removeAddBtns()
 {
-    for (const auto& button : std::exchange(_addButtons, {})) {
-        button->removeEventListeners(this);
-        button->removeFromParent();
-    }
+    guarded("removeAddBtns", [&] {
+        for (const auto& button : std::exchange(_addButtons, {})) {
+            button->removeEventListeners(this);
+            button->removeFromParent();
+        }
+    });
 }
 
 } // namespace kardelo

@@ -55,12 +55,19 @@ void FloatingGroupView::onFloaterMove(const PointerEvent& event)
         }
 
         const QPointF pointer = parent()->globalToLocal(event.stagePosition());
-        if (event.stageX() > _leftMargin && event.stageX() < stage()->stageWidth() - _rightMargin)
-            setX(pointer.x() + _diffX);
-        setY(pointer.y() - _initialPosY);
+        const double x = parent()->globalToLocal({withinMargins(event.stageX()), event.stageY()}).x();
+        setPosition(x + _diffX, pointer.y() - _initialPosY);
         _hasTravelled |= (pointer - _start).manhattanLength() > TAP_TRAVEL;
         dispatchEvent(FloatingGroupEvent(FloatingGroupEvent::GROUP_MOVING, true));
     });
+}
+
+double FloatingGroupView::withinMargins(double stageX) const
+{
+    // The cards stop at the margin however fast the pointer crosses it. Those that lay beyond it may go back there.
+    const double startX = parent()->localToGlobal(_start).x();
+    return std::clamp(stageX, std::min<double>(_leftMargin, startX),
+                      std::max<double>(stage()->stageWidth() - _rightMargin, startX));
 }
 
 void FloatingGroupView::onPointerOver(const PointerEvent& event)

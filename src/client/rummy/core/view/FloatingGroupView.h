@@ -23,6 +23,8 @@ private:
     void onFloaterMove(const PointerEvent& event);
     void onPointerOver(const PointerEvent& event);
     void onFloaterDrop();
+    /// The nearest x of the pointer at which the cards keep clear of the screen's sides.
+    double withinMargins(double stageX) const;
 
     QPointF _start;
     int _diffX = 0;

@@ -40,4 +40,11 @@ void HandCardsView::onCardMoved(const Ref<CardView>& card)
     hand()->startCardMove(card);
 }
 
+void HandCardsView::onAddedToStage()
+{
+    constexpr double STRIP_HEIGHT = 10;
+    const double stripWidth = width();
+    graphics().beginFill(0xFF0000, 0.1).drawRect(0, 0, stripWidth, STRIP_HEIGHT).endFill();
+}
+
 } // namespace kardelo

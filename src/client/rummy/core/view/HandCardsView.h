@@ -19,6 +19,10 @@ protected:
     Ref<HandCardsController> hand() const;
     /// What a press on a selected card does.
     virtual void onCardMoved(const Ref<CardView>& card);
+
+    // Listeners for a derived view to register: one that keeps a finish to the hand, and one that shows its extent.
+    void onFinishThisCard(const Event& event) { event.stopImmediatePropagation(); }
+    void onAddedToStage();
 };
 
 } // namespace kardelo

@@ -73,8 +73,7 @@ void MeldAreaController::resetCards()
 void MeldAreaController::clearFloatingGroup()
 {
     cancelDrag();
-    if (const auto floating = std::exchange(_floatingGrpController, nullptr))
-        floating->destroy();
+    destroyFloatingGroup();
 }
 
 void MeldAreaController::groupCards(const Ref<CardView>& card)

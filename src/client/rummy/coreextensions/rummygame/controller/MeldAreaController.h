@@ -31,6 +31,7 @@ public:
 
     /// Empties the hand, including the card that was last dragged or offered.
     void resetCards();
+    /// Ends all dragging for good.
     void clearFloatingGroup();
 
     void groupCards(const Ref<CardView>& card) override;

@@ -1,8 +1,9 @@
 #include "client/rummy/coreextensions/rummygame/controller/RummyHandCardsController.h"
 
 #include "client/common/utils/Guarded.h"
+#include "client/common/utils/Half.h"
+#include "client/common/utils/Utilities.h"
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
-#include "client/rummy/core/utils/Half.h"
 #include "client/rummy/coreextensions/rummygame/model/RummyHandCardsModel.h"
 #include "client/rummy/coreextensions/rummygame/view/GroupHighlight.h"
 #include "client/rummy/coreextensions/rummygame/view/RummyHandCardsView.h"
@@ -111,11 +112,17 @@ void RummyHandCardsController::setHighlightsEnabled(bool enabled)
         clearHighlights();
 }
 
+bool RummyHandCardsController::getsHighlight(const RummyLogicalGroupController& group) const
+{
+    return _highlightsEnabled && _highlights->parent() && group.isMeld() &&
+           group.getNumChildren() >= RummyLogicalGroupController::SMALLEST_MELD;
+}
+
 Ref<Sprite> RummyHandCardsController::getNewHighlight(const RummyLogicalGroupController& group)
 {
-    const auto cards = group.cards();
-    if (!_highlightsEnabled || !group.isMeld() || int(cards.size()) < RummyLogicalGroupController::SMALLEST_MELD)
+    if (!getsHighlight(group))
         return nullptr;
+    const auto cards = group.cards();
     const auto highlight = make<GroupHighlight>(pointOf(cards.front()), pointOf(cards.back()), group.sortLevel());
     addHighlight(highlight);
     return highlight;
@@ -157,13 +164,16 @@ QPointF RummyHandCardsController::pointOf(const Ref<CardController>& card) const
 
 Ref<Sorter> RummyHandCardsController::sort(int kind)
 {
-    return guarded("RummyHandCardsController.sort()", [&] {
+    Ref<Sorter> sorter;
+    try {
         cancelDrag();
         removeSelectedButtons();
-        const auto sorter = Sorter::create(kind, this);
+        sorter = Sorter::create(kind, this);
         regroup(sorter->sort());
-        return sorter;
-    });
+    } catch (const Error& error) {
+        Utilities::log("RummyHandCardsController.sort()", error);
+    }
+    return sorter;
 }
 
 void RummyHandCardsController::regroup(const Grouping& grouping)

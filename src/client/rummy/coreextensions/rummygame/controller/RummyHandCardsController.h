@@ -51,6 +51,8 @@ protected:
     void addOverlays();
     /// Judges and highlights every group, and then dispatches `CARDS_UPDATE`.
     void judgeGroups();
+    /// Never in a hand that has not added the overlays, such as a deck.
+    bool getsHighlight(const RummyLogicalGroupController& group) const;
     /// The position of a card in the coordinates of the overlays.
     QPointF pointOf(const Ref<CardController>& card) const;
 

@@ -62,9 +62,9 @@ void SmartPhoneHandCardsController::rePositionAllGroups_XY(int gapGroup, int gap
 
 Ref<Sprite> SmartPhoneHandCardsController::getNewHighlight(const RummyLogicalGroupController& group)
 {
-    const auto cards = group.cards();
-    if (!highlightsEnabled() || !group.isMeld() || int(cards.size()) < RummyLogicalGroupController::SMALLEST_MELD)
+    if (!getsHighlight(group))
         return nullptr;
+    const auto cards = group.cards();
     if (cards.front()->getView()->y() == cards.back()->getView()->y())
         return MeldAreaController::getNewHighlight(group);
 

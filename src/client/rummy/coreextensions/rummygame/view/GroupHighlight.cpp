@@ -1,9 +1,9 @@
 #include "client/rummy/coreextensions/rummygame/view/GroupHighlight.h"
 
+#include "client/common/utils/Half.h"
 #include "client/rummy/assets/RummyAssetManager.h"
 #include "client/rummy/assets/RummyAssets.h"
 #include "client/rummy/core/sorter/Sorter.h"
-#include "client/rummy/core/utils/Half.h"
 #include "runtime/display/TextField.h"
 
 namespace kardelo {

@@ -1,8 +1,8 @@
 #include "client/rummy/coreextensions/rummygame/view/KardeloCardView.h"
 
+#include "client/common/utils/Half.h"
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
 #include "client/rummy/core/events/CardCoreEvent.h"
-#include "client/rummy/core/utils/Half.h"
 #include "client/rummy/coreextensions/rummygame/controller/RummyHandCardsController.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "runtime/display/Button.h"
@@ -55,10 +55,9 @@ void KardeloCardView::setJokerHighlightEnabled(bool enabled)
 void KardeloCardView::updateJokerMark()
 {
     const auto joker = RummyHandCardsController::joker();
+    const bool isWild = joker && joker->rank() == _model->rank();
     if (face())
-        face()
-            ->child("jokerHighlight")
-            ->setVisible(jokerHighlightEnabled() && joker && joker->rank() == _model->rank());
+        face()->child("jokerHighlight")->setVisible(isWild && jokerHighlightEnabled());
 }
 
 void KardeloCardView::selectCard()

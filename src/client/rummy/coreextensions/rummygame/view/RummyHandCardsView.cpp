@@ -1,6 +1,6 @@
 #include "client/rummy/coreextensions/rummygame/view/RummyHandCardsView.h"
 
-#include "client/rummy/core/utils/Half.h"
+#include "client/common/utils/Half.h"
 #include "client/rummy/coreextensions/rummygame/controller/RummyHandCardsController.h"
 
 namespace kardelo {
