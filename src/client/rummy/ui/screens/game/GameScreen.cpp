@@ -36,6 +36,12 @@ constexpr Milliseconds SLIDE_TIME = 1000;
 constexpr Milliseconds BANNER_PAUSE = 7000;
 constexpr std::array QUIT_XP_FIELDS{"getXP_txt", "lossXP_txt", "penalty_txt"};
 
+/// The number came as a float, so more digits than a float has would only show its rounding.
+QString shortestText(double number)
+{
+    return QString::number(number, 'g', std::numeric_limits<float>::digits10);
+}
+
 } // namespace
 
 GameScreen::GameScreen(int capacity)
@@ -107,7 +113,7 @@ void GameScreen::quitXPHandler(int quitXP, int loseXP, double penalty)
 {
     _display->child<TextField>("getXP_txt")->setText(QString("Quit XP: %1").arg(quitXP));
     _display->child<TextField>("lossXP_txt")->setText(QString("Lose XP: %1").arg(loseXP));
-    _display->child<TextField>("penalty_txt")->setText("Penalty: " + Value(penalty).toString());
+    _display->child<TextField>("penalty_txt")->setText("Penalty: " + shortestText(penalty));
 }
 
 void GameScreen::stopAllDials()
