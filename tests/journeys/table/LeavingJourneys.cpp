@@ -104,7 +104,8 @@ TEST_F(Leaving, ThreeMissedTurnsEndInAKickOut)
     playAgainstBots(3);
     await("the first miss", [] { return !seat(0)->isTimeRunning(); });
     EXPECT_EQ(callOut(), localised("messages.missed_turn"));
-    await("the kick-out", [this] { return leaveRequests > 0; }, 120'000);
+    await(
+        "the kick-out", [this] { return leaveRequests > 0; }, 120'000);
     saveScreen("table-kicked-out");
 
     tapNamed("x_btn");
@@ -115,7 +116,8 @@ TEST_F(Leaving, ThreeMissedTurnsEndInAKickOut)
 TEST_F(Leaving, AWatcherLeavesWithoutLosingAnything)
 {
     startToLobby();
-    enterTable({.size = 3, .kind = RoomKind::PickSeat, .seatedBots = 2, .isRunning = true, .bots = BotStyle::NeverWins});
+    enterTable(
+        {.size = 3, .kind = RoomKind::PickSeat, .seatedBots = 2, .isRunning = true, .bots = BotStyle::NeverWins});
     watchScreen();
     tap(screen()->back2Lobby());
     EXPECT_TRUE(shows(localised("messages.leave_room_confirmation")));
@@ -127,8 +129,9 @@ TEST_F(Leaving, AWatcherLeavesWithoutLosingAnything)
 TEST_F(Leaving, AWatcherGetsNoScoreCardAndSeesTheNextGame)
 {
     startToLobby();
-    enterTable({.size = 3, .kind = RoomKind::PickSeat, .seatedBots = 2, .isRunning = true, .bots = BotStyle::WinsAtOnce},
-               POOL_201);
+    enterTable(
+        {.size = 3, .kind = RoomKind::PickSeat, .seatedBots = 2, .isRunning = true, .bots = BotStyle::WinsAtOnce},
+        POOL_201);
     await("the second round", [] {
         EXPECT_FALSE(findShown<ScorecardPopup>());
         return logText().contains(localised("chat_messages.game_round1") + " 2 ");

@@ -47,8 +47,12 @@ TEST_P(PoolLook, FiveAreWhittledDownOverThreeRounds)
 
     // Seats 0 and 1 begin at the limit, and the other two bots lose the same points in every round.
     const DealPlan deal = winningDeal(MY_SEAT);
-    TablePlan plan{.size = 5, .kind = RoomKind::PickSeat, .playerSeat = MY_SEAT, .bots = BotStyle::NeverWins,
-                   .deals = {deal, deal, deal}, .startingScores = {{0, 100}, {1, 100}, {2, 50}}};
+    TablePlan plan{.size = 5,
+                   .kind = RoomKind::PickSeat,
+                   .playerSeat = MY_SEAT,
+                   .bots = BotStyle::NeverWins,
+                   .deals = {deal, deal, deal},
+                   .startingScores = {{0, 100}, {1, 100}, {2, 50}}};
     for (DealPlan& each : plan.deals) {
         each.hands[2] = "3S 4S 5S 7C 7H 7S QS QD QH 10C 10D 8S 6H";
         each.hands[4] = "3S 4S 5S 7C 7H 7S QS QD QH 10C 10D 8S 6H";
@@ -104,6 +108,32 @@ TEST_F(Pool, APlayerWhoReachesTheLimitGoesHomeWhileTheOthersPlayOn)
     EXPECT_TRUE(logText().contains(localised("chat_messages.lost_game")));
     expectTheServersChipsInTheLobby(chips - BET);
     EXPECT_EQ(server.count("gm.tolobby"), 1);
+}
+
+TEST_F(Pool, AnUnarrangedGameAgainstRealBotsKeepsStepWithTheServer)
+{
+    startToLobby();
+    sitDownToPlay({.size = 3, .playerSeat = 1}, POOL_101);
+
+    const auto isWanted = [] { return isInLobby() || controller()->isMyTurn(); };
+    for (await("the first turn", isWanted); !isInLobby(); await("the next turn", isWanted, 180'000)) {
+        if (findShown("btnSubmit")) {
+            submitHand();
+            awaitScoreCard();
+            continue;
+        }
+        const server::Table& truth = server.table();
+        QStringList dealt;
+        std::ranges::transform(truth.hand(1), std::back_inserter(dealt), &server::Card::name);
+        ASSERT_THAT(handCards(), testing::UnorderedElementsAreArray(dealt));
+        ASSERT_EQ(openCard(), truth.round()->piles().openCard()->name());
+        ASSERT_EQ(GameData::get().inGameNoOfPlayer, std::ssize(screen()->allPlayerSeatNo()));
+
+        drawFromClosedDeck();
+        sortBySequence();
+        discard(handCards().last());
+    }
+    expectTheServersChipsInTheLobby(server.player(GUEST_ID).chips);
 }
 
 TEST_F(Pool, ABetAboveTheBalanceLeavesNothing)

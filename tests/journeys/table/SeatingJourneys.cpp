@@ -12,7 +12,6 @@
 namespace kardelo {
 namespace {
 
-
 class Seating : public TableJourney {
 protected:
     static TypedObject wireCard(const QString& name) { return server::toWire(server::Card::parse(name)); }
@@ -32,8 +31,14 @@ TEST_P(Watching, AWatcherSitsDownChatsAndIsDealtIn)
 {
     startToLobby(GetParam());
     const DealPlan botsOnly{.joker = "9C", .firstSeat = 0};
-    enterTable({.size = 4, .kind = RoomKind::PickSeat, .playerSeat = 3, .seatedBots = 2, .isRunning = true,
-                .bots = BotStyle::NeverWins, .deals = {botsOnly}}, POOL_101);
+    enterTable({.size = 4,
+                .kind = RoomKind::PickSeat,
+                .playerSeat = 3,
+                .seatedBots = 2,
+                .isRunning = true,
+                .bots = BotStyle::NeverWins,
+                .deals = {botsOnly}},
+               POOL_101);
     advance(3000);
     EXPECT_TRUE(GameData::get().isSpectator);
     EXPECT_EQ(nameOf(RummyHandCardsController::joker()), "9C");
@@ -170,7 +175,11 @@ TEST_F(Seating, NeitherAWatcherNorADroppedPlayerIsGivenTheTurnByAShow)
     };
 
     startToLobby();
-    enterTable({.size = 3, .kind = RoomKind::PickSeat, .playerSeat = 2, .seatedBots = 2, .isRunning = true,
+    enterTable({.size = 3,
+                .kind = RoomKind::PickSeat,
+                .playerSeat = 2,
+                .seatedBots = 2,
+                .isRunning = true,
                 .bots = BotStyle::NeverWins});
     expectNotAsked();
     quitTable();
@@ -219,8 +228,11 @@ TEST_F(Seating, AnOpponentsPictureOpensAMenu)
 TEST_F(Seating, AGiftShowsAtTheSeatOfItsReceiverWhileThatIsTaken)
 {
     const auto pushGift = [this](const QString& receiver) {
-        server.push("UpdatePlayerGift", {{"GiftID", "1"}, {"GiftName", "Tea"}, {"ImageName", "beer"},
-                                         {"CategoryName", "drinks"}, {"Receiver", receiver}});
+        server.push("UpdatePlayerGift", {{"GiftID", "1"},
+                                         {"GiftName", "Tea"},
+                                         {"ImageName", "beer"},
+                                         {"CategoryName", "drinks"},
+                                         {"Receiver", receiver}});
         settle();
     };
     startToLobby();

@@ -28,8 +28,8 @@ using server::TablePlan;
 /// Whatever waits throws when it waits in vain, which ends the test.
 class TableJourney : public Journey {
 public:
-    /// The finder's choices of length, in its order.
-    enum Length { POOL_201, POOL_101, SINGLE_ROUND };
+    /// The finder's choices of length.
+    enum Length { SINGLE_ROUND, POOL_101, POOL_201 };
 
     static constexpr auto WINNING_HAND = "2H 3H 4H 5H 9S 10S JS 6D 7D 8D AC 2C 3C";
     static constexpr auto LOSING_HAND = "7H 8H 9H 2S 2D 4C 4S 6S 3D AS 6C 10D QH";

@@ -70,6 +70,7 @@ TEST_F(TableWidget, ShowsWhatQuittingWouldCost)
 
 TEST_F(TableWidget, TheBannerGivesWayToTheDealerForSevenSeconds)
 {
+    server.web().setAdProvider("admob");
     startToLobby();
     enterTable({.kind = RoomKind::PickSeat});
     advance(5000);
