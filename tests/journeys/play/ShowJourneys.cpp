@@ -3,6 +3,7 @@
 #include "client/rummy/coreextensions/rummygame/controller/SmartPhoneHandCardsController.h"
 #include "client/rummy/data/TableRecords.h"
 #include "client/rummy/managers/LocaleManager.h"
+#include "client/rummy/ui/DummyMeldArea.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
 #include "client/rummy/ui/screens/game/rummygame/DiscardAreaDisplay.h"
 #include "journeys/table/TableJourney.h"
@@ -82,6 +83,9 @@ TEST_P(ShowLook, AfterAnothersShowTheHandIsRegroupedAndSubmitted)
     awaitScoreCard();
     EXPECT_TRUE(shows(localised("messages.e_GAME_LOST")));
     EXPECT_FALSE(findShown("myWinnings"));
+    const auto groups = findShown<DummyMeldArea>()->controller()->groups();
+    EXPECT_LT(groups.at(0)->cards().back()->getView()->globalBounds().right(),
+              groups.at(1)->cards().front()->getView()->globalBounds().left());
     saveScreen("score-lost");
     awaitLobby();
 }

@@ -1,10 +1,18 @@
 #include "client/rummy/ui/DummyMeldArea.h"
 
 #include "client/rummy/core/controller/ControllerFactory.h"
+#include "client/rummy/core/utils/Half.h"
 #include "client/rummy/coreextensions/rummygame/controller/MeldAreaController.h"
+#include "client/rummy/coreextensions/rummygame/controller/PhoneLayout.h"
 #include "client/rummy/coreextensions/rummygame/model/MeldAreaModel.h"
 
 namespace kardelo {
+
+namespace {
+
+constexpr int GROUP_GAP = 16;
+
+} // namespace
 
 DummyMeldArea::DummyMeldArea(const std::vector<CardList>& groups)
     : _model(make<ScoreCardMeldAreaModel>(this)),
@@ -15,6 +23,16 @@ DummyMeldArea::DummyMeldArea(const std::vector<CardList>& groups)
     for (const auto& cards : groups)
         _controller->appendChild(ControllerFactory::createController(make<ScoreCardLogicalGroupModel>(cards)));
     _view->centerStage();
+    partGroups();
+}
+
+/// The hand's own spacing lets a group lie over the end of the one before, and no frames tell them apart here.
+void DummyMeldArea::partGroups()
+{
+    int x = 0;
+    for (const auto& group : _controller->groups())
+        x = group->rePositionCards(x) - LogicalGroupController::CARD_STEP + PhoneLayout::CARD_WIDTH + GROUP_GAP;
+    _view->setX(-half(_view->width()));
 }
 
 } // namespace kardelo

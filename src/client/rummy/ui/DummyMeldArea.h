@@ -20,6 +20,8 @@ public:
     const Ref<MeldAreaView>& view() const { return _view; }
 
 private:
+    void partGroups();
+
     Ref<ScoreCardMeldAreaModel> _model;
     Ref<MeldAreaController> _controller;
     Ref<MeldAreaView> _view;
