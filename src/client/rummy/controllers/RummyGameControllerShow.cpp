@@ -190,8 +190,8 @@ void RummyGameController::declareShow(bool isForced)
 void RummyGameController::askToDeclare(const QString& winnerName)
 {
     removeNonModalMsgBox();
-    _nonModalMsgBox = make<CountDownScreen>(SHOW_SECONDS, winnerName + ' ' + localised("messages.ValidShowSubmitted") +
-                                                              ' ' + localised("messages.SubmitCardsForEvaluation"));
+    _nonModalMsgBox = make<CountDownScreen>(SHOW_SECONDS, winnerName + localised("messages.ValidShowSubmitted") + ' ' +
+                                                              localised("messages.SubmitCardsForEvaluation"));
     _nonModalMsgBox->show();
     setDecksEnabled(false);
     _view->joker()->setEnabled(false);

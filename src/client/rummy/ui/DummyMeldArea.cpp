@@ -23,10 +23,8 @@ DummyMeldArea::DummyMeldArea(const std::vector<CardList>& groups)
     for (const auto& cards : groups)
         _controller->appendChild(ControllerFactory::createController(make<ScoreCardLogicalGroupModel>(cards)));
     _view->centerStage();
-    partGroups();
 }
 
-/// The hand's own spacing lets a group lie over the end of the one before, and no frames tell them apart here.
 void DummyMeldArea::partGroups()
 {
     int x = 0;

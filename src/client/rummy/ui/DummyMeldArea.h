@@ -19,9 +19,10 @@ public:
     const Ref<MeldAreaController>& controller() const { return _controller; }
     const Ref<MeldAreaView>& view() const { return _view; }
 
-private:
+    /// Leaves a gap after each group, which otherwise lies partly under the next one.
     void partGroups();
 
+private:
     Ref<ScoreCardMeldAreaModel> _model;
     Ref<MeldAreaController> _controller;
     Ref<MeldAreaView> _view;

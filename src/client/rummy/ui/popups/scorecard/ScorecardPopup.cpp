@@ -10,7 +10,6 @@
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
 #include "client/rummy/managers/LocaleManager.h"
-#include "client/rummy/platform/PlatformDetails.h"
 #include "client/rummy/ui/DummyMeldArea.h"
 #include "client/rummy/ui/screens/game/rummygame/Joker.h"
 #include "client/utils/ImageLoader.h"
@@ -49,7 +48,6 @@ ScorecardPopup::ScorecardPopup() : RummyPopup(bundled(RummyAssets::SCORE_CARD_PO
     _display->child("btnGoToLobby")->setVisible(false);
 
     placeAtScreenCenter();
-    scaleBy(PlatformDetails::getInstance()->minimumScale());
 }
 
 void ScorecardPopup::resetScoreCardAnimation()
@@ -121,6 +119,7 @@ void ScorecardPopup::addPlayer(const QString& name, const QString& pictureUrl, c
     player->child<TextField>("totalScore")->setText(QString::number(score.TotalScore));
 
     const auto hand = cards->addChild(make<DummyMeldArea>(score.Slots));
+    hand->partGroups();
     hand->setScale(CARD_SCALE);
     hand->setEnabled(false);
 
