@@ -1,7 +1,7 @@
 #include "client/rummy/ui/DummyMeldArea.h"
 
+#include "client/common/utils/Half.h"
 #include "client/rummy/core/controller/ControllerFactory.h"
-#include "client/rummy/core/utils/Half.h"
 #include "client/rummy/coreextensions/rummygame/controller/MeldAreaController.h"
 #include "client/rummy/coreextensions/rummygame/controller/PhoneLayout.h"
 #include "client/rummy/coreextensions/rummygame/model/MeldAreaModel.h"
