@@ -99,7 +99,6 @@ TEST_F(ProfileJourney, AnotherPlayersProfileOpensFromTheirSeat)
 {
     startToLobby();
     sitDownWithBots(2);
-    server.database().run("DELETE FROM achievements");
     for (const int id : {1, 5, 27})
         server.players().addAchievement(seat(1)->fbID, id);
     server.editPlayer(seat(1)->fbID, [](auto& bot) {

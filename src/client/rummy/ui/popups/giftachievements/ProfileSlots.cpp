@@ -16,6 +16,7 @@ constexpr double LINE_PITCH = 81.55;
 
 constexpr double OWN_LOCKED_ALPHA = 0.7;
 constexpr double OTHERS_LOCKED_ALPHA = 0.5;
+constexpr double BARE_BADGE_SCALE = 1.4;
 constexpr double THIRD = 1.0 / 3;
 constexpr ColorMatrixFilter GREY{
     {THIRD, THIRD, THIRD, 0, 0, THIRD, THIRD, THIRD, 0, 0, THIRD, THIRD, THIRD, 0, 0, 0, 0, 0, 1, 0}};
@@ -35,8 +36,13 @@ GiftAchievementsPopupAchivSlot::GiftAchievementsPopupAchivSlot(int id, bool isAc
     clip()->gotoAndStop(id);
     if (!isAchieved)
         setAlpha(owner == Owner::Self ? OWN_LOCKED_ALPHA : OTHERS_LOCKED_ALPHA);
-    if (owner != Owner::Self)
+    if (owner != Owner::Self) {
+        // Without a caption the badge has the whole slot to itself.
+        const double width = _display->width();
+        _display->setScale(BARE_BADGE_SCALE);
+        _display->setX((width - _display->width()) / 2);
         return;
+    }
 
     const auto caption = _display->child<TextField>("achievement_icon_name");
     LocaleManager::getInstance()->setCurrentFormat(caption);

@@ -25,6 +25,12 @@ public:
     /// The index of the picked cell, or `NO_ITEM`; then the gift is empty too.
     int selectedItem() const { return _selectedItem; }
     const GiftShopItemInfo& selectedGift() const { return _selectedGift; }
+    const QString& selectedGiftID() const { return _selectedGift.GiftID; }
+    const QString& selectedGiftName() const { return _selectedGift.GiftName; }
+    const QString& selectedGiftCategory() const { return _selectedGift.CategoryName; }
+    int selectedCategoryID() const { return _selectedGift.CategoryID; }
+    qint64 selectedGiftPrice() const { return _selectedGift.GiftPrice; }
+    const QString& selectedImageName() const { return _selectedGift.ImageName; }
     QString selectedImagePath() const { return _selectedGift.GiftImageURL(); }
 
 private:
