@@ -1,6 +1,5 @@
 #include "localserver/TableFixture.h"
 #include "localserver/economy/GiftService.h"
-#include "localserver/web/WebServices.h"
 
 namespace kardelo::server {
 namespace {
@@ -96,14 +95,6 @@ TEST_F(GiftsTest, ASteakAndAThirdDrinkAreAchievements)
     EXPECT_THAT(server.players().achievements("asha"), ElementsAre(25));
     buy(bala, "wine", "asha");
     EXPECT_THAT(server.players().achievements("asha"), ElementsAre(25, 26));
-}
-
-TEST_F(GiftsTest, EveryAchievementHasABadgeWhereItsPostLooksForIt)
-{
-    for (int id = 1; id <= 27; ++id) {
-        const Url url = Url::parse(QString("%1/%2.png").arg(server.web().address()).arg(id));
-        EXPECT_TRUE(server.web().answer({false, url, {}}).body.startsWith("\x89PNG")) << id;
-    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "client/rummy/ui/popups/giftachievements/GiftAchievementsPopup.h"
 #include "client/rummy/ui/popups/giftachievements/PlayerGiftAchievementsPopup.h"
 #include "client/rummy/ui/popups/giftachievements/ProfileSlots.h"
+#include "client/utils/ImageLoader.h"
 #include "journeys/gifts/GiftJourney.h"
 
 namespace kardelo {
@@ -114,6 +115,17 @@ TEST_F(ProfileJourney, AnotherPlayersProfileOpensFromTheirSeat)
     EXPECT_THAT(achieved(), ElementsAre("1", "5"));
     tapNamed("closeButton");
     EXPECT_FALSE(findShown<PlayerGiftAchievementsPopup>());
+}
+
+TEST_F(ProfileJourney, EveryAchievementHasABadgeWhereItsPostLooksForIt)
+{
+    startToLobby();
+    for (int id = 1; id <= GameData::AchievementNameList.size(); ++id) {
+        const QString address = Global::basePHPURL() + '/' + GameData::describeAchievement(id, {}).AchievementIconPath;
+        const auto badge = make<ImageLoader>(50, 50, address);
+        settle();
+        EXPECT_EQ(badge->numChildren(), 1) << address;
+    }
 }
 
 } // namespace

@@ -94,7 +94,8 @@ void GiftMain::onPick(const GiftsSystemPopop& view)
 
     _pickedGift = view.selectedGift();
     showPicture(_display->child<Sprite>("playerGiftImg"), view.selectedImagePath());
-    _display->child<TextField>("giftName_txt")->setText(localisedGiftName(view.selectedGiftID(), view.selectedGiftName()));
+    _display->child<TextField>("giftName_txt")
+        ->setText(localisedGiftName(view.selectedGiftID(), view.selectedGiftName()));
     _display->child<TextField>("giftPrice_txt")->setText("$ " + QString::number(view.selectedGiftPrice()));
     if (_isForAll)
         setForTable(true);
