@@ -38,6 +38,8 @@ FriendsListPopup::FriendsListPopup() : RummyPopup(bundled(RummyAssets::ONLINEPLA
 
     collectEntries();
     showOnlineLabel();
+    _display->child("empty_mc")->setVisible(allFriendsList.empty());
+    localise("empty_mc", "no_friends_online");
     for (const RummyPlayerInfo& entry : allFriendsList)
         addToList(entry);
 }
