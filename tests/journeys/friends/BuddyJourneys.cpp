@@ -78,7 +78,6 @@ TEST_F(Buddies, TheLobbyTellsOfARefusedAndOfAnExpiredRequest)
     tenLetters.reply(InvitationReply::Refuse);
     EXPECT_FALSE(findShown<InviteCountDown>());
     EXPECT_TRUE(shows("Meera Nair declined your buddy request."));
-    saveScreen("friends-declined");
     confirm(GeneralPopup::NOTICE);
 
     tapInRow("Harpreet", "addBuddy_btn");
@@ -92,9 +91,7 @@ TEST_F(Buddies, AToastAnswersOnceHoldsNoPopupBackAndEndsOnce)
     ScriptedPlayer& meera = stranger("Meera");
     shareTable(meera);
     askToBeBuddies(meera);
-    const auto decline = findShown("decline_btn");
-    tapNamed("accept_btn");
-    tap(centerOf(decline));
+    tapAtOnce({findShown("accept_btn"), findShown("decline_btn")});
     EXPECT_EQ(outcome(meera), "Accepted");
 
     // The first toast finishes fading while the news of the new buddy is up.

@@ -136,6 +136,13 @@ void FriendsJourney::askSeatToBeBuddy(int number)
     tapNamed("btn2");
 }
 
+void FriendsJourney::tapAtOnce(const std::vector<Ref<DisplayObject>>& buttons)
+{
+    for (const auto& button : buttons)
+        button->dispatchEvent(PointerEvent(PointerEvent::TAP));
+    settle();
+}
+
 QString FriendsJourney::sentence(const QString& key, const QString& name)
 {
     return LocaleManager::getInstance()->getComposedString(key, name);

@@ -48,6 +48,9 @@ public:
     /// Chooses "add buddy" in the menu of a seat.
     void askSeatToBeBuddy(int number);
 
+    /// All taps fall into one turn, before the server can have answered or a bundle loaded.
+    void tapAtOnce(const std::vector<Ref<DisplayObject>>& buttons);
+
     static QString sentence(const QString& key, const QString& name);
     void awaitText(const QString& text);
     void awaitNoInvitation();

@@ -19,7 +19,7 @@ TEST_P(FriendsLook, TheListShowsEveryKindOfFriendAndScrolls)
     saveScreen("friends-empty");
     tapNamed("closebtn");
 
-    acquaintance("Vikram Rathore");
+    ScriptedPlayer& vikram = acquaintance("Vikram Rathore");
     buddy("Meera Nair");
     seatAlone(buddy("Kabir"), 1000);
     ScriptedPlayer& isha = buddy("Isha");
@@ -50,6 +50,9 @@ TEST_P(FriendsLook, TheListShowsEveryKindOfFriendAndScrolls)
     awaitNoInvitation();
     EXPECT_FALSE(reachablePoint(row("Vikram")->child("addBuddy_btn")));
     saveScreen("friends-list-end");
+    vikram.reply(InvitationReply::Refuse);
+    EXPECT_TRUE(shows(sentence("buddy_invite_declined", "Vikram Rat...")));
+    saveScreen("friends-declined");
 }
 
 TEST_P(FriendsLook, ARequestFromASeatIsRefusedAndThenAccepted)
@@ -145,8 +148,14 @@ TEST_P(FriendsLook, AFreeSeatIsOfferedInVainAndThenTaken)
     tapInvite("Meera");
     meera.reply(InvitationReply::Accept);
     meera.enterTable(meera.last("RoomCreated").getText("RoomID"), 4);
-    awaitDeal();
+    awaitNoInvitation();
+    meera.await("GameCountdownRunning");
     EXPECT_EQ(seat(4)->shownName(), "Meera");
+
+    // The count-down is when people find time to make friends.
+    tap(seat(1)->display()->child("imgHolder"));
+    saveScreen("friends-seat-menu");
+    awaitDeal();
 }
 
 TEST_P(FriendsLook, AnInvitationToASeatLeadsToThatSeat)
@@ -163,6 +172,26 @@ TEST_P(FriendsLook, AnInvitationToASeatLeadsToThatSeat)
     awaitDeal();
     EXPECT_TRUE(isSeatedWith(rohan));
     EXPECT_EQ(server.table(GUEST_ID).company().seatOf(GUEST_ID), 2);
+}
+
+TEST_P(FriendsLook, JoiningABuddysTableTakesItsBet)
+{
+    startToLobby(GetParam());
+    ScriptedPlayer& meera = buddy("Meera");
+    seatAlone(meera, 1000);
+    setChips(999);
+    openFriends();
+    tapInRow("Meera", "join_btn");
+    awaitMessage(GeneralPopup::INSUFFICIENT_BALANCE);
+    saveScreen("friends-too-few-chips");
+    tapNamed("x_btn");
+
+    setChips(1000);
+    tapInRow("Meera", "join_btn");
+    awaitDeal();
+    EXPECT_TRUE(server.last("gm.qjoin").parameters.getBool("frombuddylist"));
+    EXPECT_TRUE(isSeatedWith(meera));
+    saveScreen("friends-joined");
 }
 
 } // namespace

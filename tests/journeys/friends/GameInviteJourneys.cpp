@@ -19,13 +19,6 @@ protected:
         awaitNoInvitation();
     }
 
-    /// All taps fall into one turn, before any bundle can have loaded.
-    static void tapAtOnce(const std::vector<Ref<DisplayObject>>& buttons)
-    {
-        for (const auto& button : buttons)
-            button->dispatchEvent(PointerEvent(PointerEvent::TAP));
-    }
-
     ScriptedPlayer& meera = buddy("Meera");
 };
 
@@ -40,7 +33,6 @@ TEST_F(GameInvites, AChallengeTakes25ChipsAndOutlivesItsList)
 
     setChips(25);
     tapAtOnce({row("Meera")->child("playNow_btn"), findShown("closebtn")});
-    settle();
     EXPECT_THAT(web.analyticsEvents(), Contains("FriendListEvent_playNow_btn"));
     meera.reply(InvitationReply::Accept);
     meera.enterTable(meera.last("RoomCreated").getText("RoomID"));
@@ -53,7 +45,6 @@ TEST_F(GameInvites, AcceptingTakes250ChipsAndOnlyTheFirstTapCounts)
     setChips(249);
     inviteToGame(meera);
     tapNamed("accept_btn");
-    saveScreen("friends-too-few-chips");
     dismissShortOfChips();
     EXPECT_EQ(outcome(meera), "Refused");
 
@@ -61,7 +52,6 @@ TEST_F(GameInvites, AcceptingTakes250ChipsAndOnlyTheFirstTapCounts)
     tapNamed("btnPlay");
     inviteToGame(meera);
     tapAtOnce({findShown("accept_btn"), findShown("decline_btn"), findShown("accept_btn")});
-    settle();
     EXPECT_EQ(outcome(meera), "Accepted");
     meera.enterTable(meera.last("RoomCreated").getText("RoomID"));
     awaitDeal();
@@ -128,22 +118,6 @@ TEST_F(GameInvites, ACountDownThatAScreenSwitchClosesLetsInvitationsInAgain)
     settle();
     ASSERT_TRUE(isInLobby());
     EXPECT_FALSE(GameData::get().isBuddyInvitePopupIsOnScreen);
-}
-
-TEST_F(GameInvites, JoiningABuddysTableTakesItsBet)
-{
-    seatAlone(meera, 1000);
-    setChips(999);
-    openFriends();
-    tapInRow("Meera", "join_btn");
-    dismissShortOfChips();
-
-    setChips(1000);
-    tapInRow("Meera", "join_btn");
-    awaitDeal();
-    EXPECT_TRUE(server.last("gm.qjoin").parameters.getBool("frombuddylist"));
-    EXPECT_TRUE(isSeatedWith(meera));
-    saveScreen("friends-joined");
 }
 
 } // namespace
