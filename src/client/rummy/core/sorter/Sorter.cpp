@@ -1,6 +1,7 @@
 #include "client/rummy/core/sorter/Sorter.h"
 
 #include "client/rummy/core/controller/CardController.h"
+#include "client/rummy/core/sorter/NewSorter.h"
 #include "client/rummy/core/sorter/SeqSorter.h"
 #include "client/rummy/core/sorter/SetSorter.h"
 #include "client/rummy/core/sorter/SortTypes.h"
@@ -12,7 +13,8 @@ Ref<Sorter> Sorter::create(int kind, const Ref<RummyHandCardsController>& hand)
 {
     if (kind == SortTypes::SET)
         return make<SetSorter>(hand);
-    // WIRE(NewSorter): return make<NewSorter>(hand) for SortTypes::MERGED
+    if (kind == SortTypes::MERGED)
+        return make<NewSorter>(hand);
     return make<SeqSorter>(hand);
 }
 
