@@ -1,5 +1,9 @@
 #include "client/Kardelo.h"
 
+#include "client/alpha/SmartSortTest.h"
+#include "client/alpha/TestAssets.h"
+#include "client/rummy/advertisement/AdFactory.h"
+#include "runtime/core/Configuration.h"
 #include "client/Global.h"
 #include "client/common/controllers/InitController.h"
 #include "client/common/controllers/PopupController.h"
@@ -30,8 +34,6 @@ namespace kardelo {
 
 namespace {
 
-/// Opens the screen for trying out the automatic sorts, instead of the game.
-constexpr bool TEST_SORTING = false;
 constexpr auto PRECACHED_ASSET_ID = "5";
 
 Static<WeakRef<Kardelo>> instance;
@@ -63,11 +65,10 @@ Kardelo::Kardelo(int buildType) : _preloaderProgress(LoadingScreen::PROGRESS_AT_
 
 void Kardelo::onLoginSettled()
 {
-    if (TEST_SORTING) {
-        // WIRE(SmartSortTest): add one to the stage.
-    } else {
+    if (Configuration::flag("debug/sortScreen"))
+        testFunction();
+    else
         initProcess();
-    }
     Application::events()->addEventListener(Application::DEACTIVATE, this, &Kardelo::onDeactivate);
 }
 
@@ -94,6 +95,25 @@ void Kardelo::initProcess()
     steps->add(LocaleManager::getInstance());
     steps->addEventListener(Event::COMPLETE, this, &Kardelo::initCompleteListener);
     steps->start();
+}
+
+void Kardelo::testFunction()
+{
+    StartUpMonitor::getInstance()->waitForPlayer();
+    registerHandControllers();
+    const auto assets = RummyAssetManager::getInstance();
+    assets->addEventListener(AssetManagerEvent::ASSET_LOADED, this, &Kardelo::openSortScreen);
+    assets->loadAsset(RummyAssetManager::LOBBY_ASSET);
+}
+
+void Kardelo::openSortScreen()
+{
+    RummyAssetManager::getInstance()->removeEventListeners(this);
+    AdFactory::getAdManagerInstance()->toggleAdVisibility(false);
+    _loaderScreen->setVisible(false);
+    setX((stage()->stageWidth() - SmartSortTest::WIDTH) / 2);
+    addChild(TestAssets::SortTestBackdrop->create());
+    addChild(make<SmartSortTest>())->init();
 }
 
 void Kardelo::onFbLoading()

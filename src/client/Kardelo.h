@@ -22,6 +22,8 @@ public:
 
     /// Runs the start-up steps.
     void initProcess();
+    /// Opens the screen for trying out the automatic sorts, instead of the game.
+    void testFunction();
 
     /// Both show the progress display.
     void onFbLoading();
@@ -43,6 +45,7 @@ private:
     void onAssetFailed(const AssetManagerEvent& event);
     void bundleEnded(const QString& name);
     void openLobby();
+    void openSortScreen();
     void welcomeNewPlayer();
 
     Ref<LoadingScreen> _loaderScreen;

@@ -1,5 +1,6 @@
 #include "localserver/LocalServer.h"
 
+#include "localserver/players/LeaderboardService.h"
 #include "localserver/economy/GiftService.h"
 #include "localserver/economy/RewardService.h"
 #include "localserver/economy/ShopService.h"
@@ -24,6 +25,7 @@ LocalServer::LocalServer(Options options)
     add<InvitationService>();
     add<PlayerService>();
     add<ProgressService>();
+    add<LeaderboardService>();
     add<RewardService>();
     add<ShopService>();
     add<GiftService>();

@@ -1,5 +1,6 @@
 #include "localserver/tables/Match.h"
 
+#include "localserver/players/LeaderboardService.h"
 #include "localserver/LocalServer.h"
 #include "localserver/players/ProgressService.h"
 
@@ -107,6 +108,7 @@ std::vector<int> Match::seats() const
 void Match::award(int seat)
 {
     const QString winner = _entries.extract(seat).mapped().playerId;
+    _server.service<LeaderboardService>().recordWin(winner, _pot);
     _server.players().addChips(winner, std::exchange(_pot, 0));
     _progress.recordGame(winner, true);
     for (const int loser : seats())

@@ -28,7 +28,7 @@ Table::Table(LocalServer& server, ServerRoom& room, BotPool& bots, Random random
 
 bool Table::welcomesCompany() const
 {
-    return !_match && _phase <= Phase::CountDown && (hasSeatedPerson() || !_guests.empty()) &&
+    return _plan.password.isEmpty() && !_match && _phase <= Phase::CountDown && (hasSeatedPerson() || !_guests.empty()) &&
            (spareSeatCount() > 0 || !_company.botSeats().empty());
 }
 

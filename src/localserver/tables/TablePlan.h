@@ -56,6 +56,8 @@ struct TablePlan {
     std::vector<DealPlan> deals;
     /// The totals, by seat, with which a pool begins.
     std::map<int, int> startingScores;
+    /// Empty for a table that anybody may join.
+    QString password;
 };
 
 /// What a table plays for, and how long.

@@ -41,6 +41,7 @@ TableService::TableService(LocalServer& server)
     commands.on("findroom", {this, &TableService::onFindRoom});
     commands.on("PlayNow", {this, &TableService::onPlayNow});
     commands.on("DemoPlay", {this, &TableService::onDemoPlay});
+    commands.on("lb.usersinroom", {this, &TableService::onUsersInRoom});
     commands.on("gm.joinme", {this, [this](const Request& request) { onArrival(request, "SeatNo"); }});
     commands.on("gm.qjoin", {this, [this](const Request& request) { onArrival(request, "seatid"); }});
     commands.on("gm.tolobby", {this, &TableService::onToLobby});
@@ -51,7 +52,9 @@ TableService::TableService(LocalServer& server)
 
 Ref<Table> TableService::open(Stakes stakes, const TablePlan& plan)
 {
-    const Ref<ServerRoom> room = server().rooms().createRoom(roomSettings(newRoomName(plan.kind), plan.size, stakes));
+    RoomSettings settings = roomSettings(newRoomName(plan.kind), plan.size, stakes);
+    settings.password = plan.password;
+    const Ref<ServerRoom> room = server().rooms().createRoom(settings);
     const auto table = make<Table>(server(), *room, _bots, _random.branch(), stakes, plan);
     _gameRooms[room->name()] = table;
     return table;
@@ -131,6 +134,22 @@ void TableService::onDemoPlay(const Request& request)
     const auto demo = make<DemoTable>(server(), *room, _bots, _random.branch());
     _gameRooms[room->name()] = demo;
     callTo(*demo, *request.session);
+}
+
+void TableService::onUsersInRoom(const Request& request)
+{
+    const auto& rooms = server().rooms().allRooms();
+    const auto room = std::ranges::find(rooms, request.parameters.getInt("RoomID"), &ServerRoom::id);
+    // A room may close while the request is on its way, so one that is not listed just has nobody in it.
+    const Ref<GameRoom> game = room != rooms.end() && !(*room)->settings().isHidden ? gameRoom(*room) : nullptr;
+
+    TypedArray players;
+    for (const int seat : game ? game->company().takenSeats() : std::vector<int>()) {
+        const PlayerRecord player = server().players().get(game->company().playerAt(seat));
+        players.add(TypedObject{
+            {"FacebookID", player.id}, {"Name", player.name}, {"Chips", int(player.chips)}, {"Level", player.level}});
+    }
+    request.answer("PlayersInRoom", {{"Players", players}});
 }
 
 void TableService::onArrival(const Request& request, const char* seatKey)

@@ -35,6 +35,7 @@ private:
     void onFindRoom(const Request& request);
     void onPlayNow(const Request& request);
     void onDemoPlay(const Request& request);
+    void onUsersInRoom(const Request& request);
     void onArrival(const Request& request, const char* seatKey);
     void onMove(const Request& request);
     void onToLobby(const Request& request);

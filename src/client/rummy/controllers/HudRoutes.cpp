@@ -1,5 +1,6 @@
 #include "client/rummy/controllers/HudRoutes.h"
 
+#include "client/rummy/ui/popups/LeaderBoardPopup.h"
 #include "client/Global.h"
 #include "client/common/controllers/PopupController.h"
 #include "client/rummy/data/GameData.h"
@@ -71,7 +72,7 @@ void openHowToPlay()
 
 void openKingOfTheDay()
 {
-    // WIRE(LeaderBoardPopup): showAtOnce() one, placed at (0, 0).
+    showAtOnce(make<LeaderBoardPopup>());
 }
 
 void openQuickRummy()

@@ -1,5 +1,6 @@
 #include "client/rummy/controllers/handlers/NoticeHandler.h"
 
+#include "client/rummy/ui/popups/contest/ContestLeaderBoardPopup.h"
 #include "client/Global.h"
 #include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/events/ConnectionEvents.h"
@@ -36,7 +37,7 @@ NoticeHandler::NoticeHandler()
     listen(RummyEvent::ADMIN_MESSAGE_RECEIVED, this, &NoticeHandler::onAdminMessage);
     listen(RummyEvent::ERROR_EVENT, this, &NoticeHandler::onError);
     listen(RummyEvent::SFS_CONNECTION_LOST, this, &NoticeHandler::onConnectionLost);
-    // WIRE(ContestLeaderBoardPopup): on CONTEST_LEADER_BOARD_EVENT, queuePopup() one with its ContestLeaderList().
+    listen(RummyEvent::CONTEST_LEADER_BOARD_EVENT, this, &NoticeHandler::onContestLeaderboard);
 }
 
 void NoticeHandler::onDailyBonus()
@@ -80,6 +81,11 @@ void NoticeHandler::onAdminMessage(const AdminMessageReceived& event)
         popup->ShowPopupForAdminMessage(GeneralPopup::NOTICE, title, message);
         return popup;
     });
+}
+
+void NoticeHandler::onContestLeaderboard(const ContestLeaderBoardEvent& event)
+{
+    queuePopup([entrants = event.ContestLeaderList()] { return make<ContestLeaderBoardPopup>(entrants); });
 }
 
 void NoticeHandler::onError()

@@ -7,6 +7,7 @@ namespace kardelo {
 class AchievementUnlockEvent;
 class AdminMessageReceived;
 class ConnectionLostEvent;
+class ContestLeaderBoardEvent;
 class LevelUpPopupEvent;
 
 /// Shows the celebrations and the notices that the server pushes.
@@ -19,6 +20,7 @@ private:
     void onLevelUp(const LevelUpPopupEvent& event);
     void onAchievementUnlocked(const AchievementUnlockEvent& event);
     void onAdminMessage(const AdminMessageReceived& event);
+    void onContestLeaderboard(const ContestLeaderBoardEvent& event);
     void onError();
     void onConnectionLost(const ConnectionLostEvent& event);
 };

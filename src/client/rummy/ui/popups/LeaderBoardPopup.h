@@ -1,0 +1,23 @@
+#pragma once
+
+#include "client/rummy/ui/popups/RummyPopup.h"
+
+namespace kardelo {
+
+/// The king-of-the-day board: the leaders that the server sent last, and under them the player's own standing.
+class LeaderBoardPopup : public RummyPopup {
+public:
+    LeaderBoardPopup();
+
+protected:
+    void afterAnimComplete() override;
+
+private:
+    void listLeaders();
+    void showOwnStanding();
+    void onCloseTapped();
+
+    Ref<Sprite> _playerRank;
+};
+
+} // namespace kardelo
