@@ -1,15 +1,14 @@
 #include "client/Kardelo.h"
 
+#include "client/Global.h"
 #include "client/alpha/SmartSortTest.h"
 #include "client/alpha/TestAssets.h"
-#include "client/rummy/advertisement/AdFactory.h"
-#include "runtime/core/Configuration.h"
-#include "client/Global.h"
 #include "client/common/controllers/InitController.h"
 #include "client/common/controllers/PopupController.h"
 #include "client/common/controllers/TimerManager.h"
 #include "client/common/ui/ViewPort.h"
 #include "client/preloader/LoadingScreen.h"
+#include "client/rummy/advertisement/AdFactory.h"
 #include "client/rummy/assets/RummyAssetManager.h"
 #include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/controllers/RummyController.h"
@@ -28,6 +27,7 @@
 #include "client/rummy/ui/popups/WelcomeBonus.h"
 #include "client/rummy/utils/RummyUtilities.h"
 #include "runtime/core/Application.h"
+#include "runtime/core/Configuration.h"
 #include "runtime/display/Stage.h"
 
 namespace kardelo {

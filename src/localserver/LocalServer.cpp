@@ -1,12 +1,12 @@
 #include "localserver/LocalServer.h"
 
-#include "localserver/players/LeaderboardService.h"
 #include "localserver/economy/GiftService.h"
 #include "localserver/economy/RewardService.h"
 #include "localserver/economy/ShopService.h"
 #include "localserver/friends/FriendService.h"
 #include "localserver/friends/GameInviteService.h"
 #include "localserver/friends/ReferralService.h"
+#include "localserver/players/LeaderboardService.h"
 #include "localserver/players/PlayerService.h"
 #include "localserver/players/ProfileService.h"
 #include "localserver/players/ProgressService.h"

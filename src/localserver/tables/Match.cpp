@@ -1,7 +1,7 @@
 #include "localserver/tables/Match.h"
 
-#include "localserver/players/LeaderboardService.h"
 #include "localserver/LocalServer.h"
+#include "localserver/players/LeaderboardService.h"
 #include "localserver/players/ProgressService.h"
 
 namespace kardelo::server {

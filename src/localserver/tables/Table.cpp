@@ -28,8 +28,8 @@ Table::Table(LocalServer& server, ServerRoom& room, BotPool& bots, Random random
 
 bool Table::welcomesCompany() const
 {
-    return _plan.password.isEmpty() && !_match && _phase <= Phase::CountDown && (hasSeatedPerson() || !_guests.empty()) &&
-           (spareSeatCount() > 0 || !_company.botSeats().empty());
+    return _plan.password.isEmpty() && !_match && _phase <= Phase::CountDown &&
+           (hasSeatedPerson() || !_guests.empty()) && (spareSeatCount() > 0 || !_company.botSeats().empty());
 }
 
 bool Table::expect(const QString& playerId, int seat, Milliseconds patience)

@@ -26,7 +26,8 @@ public:
     const Cards& hand(int seat) const { return _round->piles().hand(seat); }
     int pot() const { return _match ? _match->pot() : 0; }
 
-    /// True when the table is open to all, no game has begun, somebody waits for one, and a seat is free or can be taken from a bot.
+    /// True when the table is open to all, no game has begun, somebody waits for one, and a seat is free or can be
+    /// taken from a bot.
     bool welcomesCompany() const;
     /// Keeps a seat for a player who is on the way, a certain one or any, and lets a game that has not begun wait.
     /// A bot gets up if need be. False when there is no such seat.

@@ -37,7 +37,13 @@ DropDown::DropDown(double width, double height)
     graphics().lineStyle(1, EDGE).beginFill(FACE).drawRoundRect(0, 0, width, height, CORNER).endFill();
     const double left = width - ARROW_SPACE;
     const double top = height / 2 - 2;
-    graphics().lineStyle().beginFill(EDGE).moveTo(left, top).lineTo(left + 9, top).lineTo(left + 4.5, top + 6).endFill();
+    graphics()
+        .lineStyle()
+        .beginFill(EDGE)
+        .moveTo(left, top)
+        .lineTo(left + 9, top)
+        .lineTo(left + 4.5, top + 6)
+        .endFill();
 
     setButtonMode(true);
     addEventListener(PointerEvent::TAP, this, &DropDown::open);

@@ -1,6 +1,5 @@
 #include "client/rummy/controllers/HudRoutes.h"
 
-#include "client/rummy/ui/popups/LeaderBoardPopup.h"
 #include "client/Global.h"
 #include "client/common/controllers/PopupController.h"
 #include "client/rummy/data/GameData.h"
@@ -9,6 +8,7 @@
 #include "client/rummy/ui/UserInterface.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
 #include "client/rummy/ui/popups/Howtoplay.h"
+#include "client/rummy/ui/popups/LeaderBoardPopup.h"
 #include "client/rummy/ui/popups/SettingsPopup.h"
 #include "client/rummy/ui/popups/buypopups/BuyChips.h"
 #include "client/rummy/ui/popups/buypopups/FreeChipsPopup.h"

@@ -1,6 +1,5 @@
 #include "client/rummy/controllers/handlers/NoticeHandler.h"
 
-#include "client/rummy/ui/popups/contest/ContestLeaderBoardPopup.h"
 #include "client/Global.h"
 #include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/events/ConnectionEvents.h"
@@ -14,6 +13,7 @@
 #include "client/rummy/ui/popups/CongratsPopups.h"
 #include "client/rummy/ui/popups/ConnectionLostPopup.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
+#include "client/rummy/ui/popups/contest/ContestLeaderBoardPopup.h"
 
 namespace kardelo {
 

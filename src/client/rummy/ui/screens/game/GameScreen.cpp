@@ -24,6 +24,8 @@
 #include "client/rummy/ui/screens/game/rummygame/Joker.h"
 #include "client/rummy/ui/screens/game/rummygame/MeldArea.h"
 #include "client/rummy/ui/screens/game/rummygame/RummyGameView.h"
+#include "client/rummy/ui/screens/lobby/roomdetails/RoomDetailsPopup.h"
+#include "client/rummy/ui/screens/lobby/roomslist/RoomListPopup.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/PropertyTween.h"
 #include "runtime/display/TextField.h"
@@ -47,7 +49,8 @@ QString shortestText(double number)
 GameScreen::GameScreen(int capacity)
     : _capacity(std::clamp(capacity, 0, Table::SEAT_COUNT)), _seats(_table->seats), _back2Lobby(_hud->btnQuit)
 {
-    // WIRE(RoomListPopup): call the static close() of the room list and of the room details popup.
+    RoomListPopup::closePopup();
+    RoomDetailsPopup::closePopup();
     if (Global::get().buildType == BuildType::IOS)
         _back2Lobby->setY(_back2Lobby->y() - IOS_OFFSET);
     _back2Lobby->addEventListener(PointerEvent::TAP, this, &GameScreen::askToLeave);
