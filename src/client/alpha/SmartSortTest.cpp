@@ -75,6 +75,8 @@ void SmartSortTest::dealHand()
 
     _container->setPosition(HAND_PLACE);
     _container->addChild(_hand->getView());
+    // The hand has put its highlights on the screen by now, and they belong under the cards.
+    addChild(_container);
     _hand->centerStage();
 }
 

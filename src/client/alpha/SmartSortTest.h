@@ -25,7 +25,7 @@ private:
     void addButtons();
     void clearCards();
 
-    Ref<Sprite> _container = addChild(make<Sprite>());
+    Ref<Sprite> _container = make<Sprite>();
     Ref<MeldAreaController> _hand;
 };
 

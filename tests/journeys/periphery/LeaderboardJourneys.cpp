@@ -39,7 +39,7 @@ protected:
     Ref<LeaderBoardPopup> openKingOfTheDay()
     {
         Communicator::getInstance()->sendRequest(LeaderboardRequest());
-        this->settle();
+        this->advance(500);
         RummyController::getInstance()->raiseHudEvent("kingOfTheDay_btn");
         this->settle();
         return Journey::findShown<LeaderBoardPopup>();

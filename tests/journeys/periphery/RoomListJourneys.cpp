@@ -120,10 +120,10 @@ TEST_F(RoomList, FollowsPlayersAndRoomsAndKeepsItsFilters)
 {
     openList();
     ScriptedPlayer asha(*this, server, "asha");
-    asha.enterTable("A105");
-    asha.takeSeat(0);
-    advance(1100);
-    EXPECT_EQ(column("players_txt").section('|', 2, 2), "2/5");
+    asha.enterTable("Table 101");
+    asha.client().spectatorToPlayer();
+    advance(100);
+    EXPECT_EQ(column("players_txt"), "3/3|1/2|0/5|2/4|4/5");
 
     // A room that closes keeps its button until the list is filled again.
     server.rooms().updateRoom(*server.rooms().room("A104"), [](auto& room) { room.variables.put("Status", 3); });
