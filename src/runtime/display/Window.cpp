@@ -84,11 +84,9 @@ private:
         case QEvent::Close:
             Application::exit();
             return false;
-        case QEvent::FocusIn:
-            Application::activate();
-            return false;
-        case QEvent::FocusOut:
-            Application::deactivate();
+        case QEvent::WindowStateChange:
+            // A window that only loses the focus is still in sight, unlike an application in a phone's background.
+            windowStates().testFlag(Qt::WindowMinimized) ? Application::deactivate() : Application::activate();
             return false;
         default:
             if (!_input.handle(event, _stage->input()))

@@ -9,7 +9,7 @@ class QWindow;
 namespace kardelo {
 
 /// Shows the stage on the desktop, at the stage's size, and feeds it with mouse, touch and keyboard.
-/// It opens when it is made. Closing it ends the application, and leaving it deactivates the application.
+/// It opens when it is made. Closing it ends the application, and minimising it deactivates the application.
 class Window {
 public:
     explicit Window(const QString& title);
