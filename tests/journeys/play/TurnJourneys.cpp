@@ -62,6 +62,7 @@ TEST_F(Turn, ACardIsDiscardedByADragByItsButtonOrByTwoFingers)
         gesture(name);
         EXPECT_EQ(openCard(), name);
         EXPECT_FALSE(controller()->isMyTurn());
+        EXPECT_NE(callOut(), localised("messages.DiscardCardMessage"));
         expectTheServersHand();
     }
 }
@@ -99,6 +100,7 @@ TEST_F(Turn, MovesThatTheRulesForbidAreNeverSent)
     EXPECT_EQ(handCards().size(), 14);
 
     discard("2S");
+    screen()->showCallOut({});
     tap(centerOf(table()->closedDeck));
     EXPECT_EQ(callOut(), localised("messages.NotYourTurnMessage"));
     EXPECT_EQ(server.count("gm.cardpicked"), 1);

@@ -158,6 +158,8 @@ void RummyGameController::discard(const Ref<KardeloCardView>& cardView, bool isF
     if (_showFlowState == SHOW_NOT_INITIALIZED) {
         Communicator::getInstance()->sendRequest(DiscardRequest(card));
         hideDemoSortPrompt();
+        // Otherwise the dealer would go on asking for a discard all through the others' turns.
+        callOut("messages.NotYourTurnMessage");
     }
     updateOpenDeck(card);
 }

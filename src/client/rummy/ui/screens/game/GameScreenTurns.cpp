@@ -55,6 +55,9 @@ void GameScreen::startNewGameCountDown(int seconds)
     if (!_countDown) {
         _countDown = make<CountDownScreen>(seconds);
         adopt(_countDown);
+        // The dealer's line may still be waiting for players, or telling of the last round.
+        if (hasSeat(_mySeatNum))
+            callOut("messages.wait_for_game_start");
     }
 }
 
@@ -97,8 +100,7 @@ void GameScreen::getSetGo()
     UIUtils::enableDisplay(_back2Lobby, true);
 
     restartDial(_currentTurn);
-    if (_currentTurn == _mySeatNum)
-        callOut("messages.DiscardErrorMessage");
+    callOut(_currentTurn == _mySeatNum ? "messages.DiscardErrorMessage" : "chat_messages.game_started");
     _table->setSortBtnEnabled(true);
     _table->setDropBtnEnabled(controller()->isMyTurn());
     postPlayingStory();

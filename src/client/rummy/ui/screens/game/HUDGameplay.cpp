@@ -27,6 +27,8 @@ void HUDGameplay::AddChatMessage(const QString& text, int start, int end)
     txtMessage->setText(text);
     if (start != end)
         locale->setEngFormat(txtMessage, start, end);
+    // A name at the start would pull the whole line to the left, as its format says.
+    txtMessage->setTextFormat({.align = txtMessage->defaultTextFormat().align});
 }
 
 void HUDGameplay::arrangeItem(const Ref<DisplayObject>& child)
