@@ -36,6 +36,10 @@ namespace {
 
 constexpr auto PRECACHED_ASSET_ID = "5";
 
+/// What the lobby and its popups are made of. They load side by side.
+const QStringList START_UP_BUNDLES = {RummyAssetManager::LOBBY_ASSET, RummyAssetManager::POPUP_ASSET,
+                                      RummyAssetManager::CHOOSETABLE_ASSET, RummyAssetManager::DEMOGAMEPLAY_ASSET};
+
 Static<WeakRef<Kardelo>> instance;
 
 } // namespace
@@ -80,11 +84,10 @@ void Kardelo::onDeactivate()
 void Kardelo::initProcess()
 {
     *instance = this;
-    registerHandControllers();
+    initCore();
 
     // The server sends the daily bonus and its notices long before there is a lobby to show them in.
     PopupController::getInstance()->hold();
-    _popupsWaitFor = {RummyAssetManager::LOBBY_ASSET, RummyAssetManager::POPUP_ASSET};
 
     _externals = make<ExternalsInit>();
     const auto steps = InitController::getInstance();
@@ -100,7 +103,7 @@ void Kardelo::initProcess()
 void Kardelo::testFunction()
 {
     StartUpMonitor::getInstance()->waitForPlayer();
-    registerHandControllers();
+    initCore();
     const auto assets = RummyAssetManager::getInstance();
     assets->addEventListener(AssetManagerEvent::ASSET_LOADED, this, &Kardelo::openSortScreen);
     assets->loadAsset(RummyAssetManager::LOBBY_ASSET);
@@ -114,6 +117,11 @@ void Kardelo::openSortScreen()
     setX((stage()->stageWidth() - SmartSortTest::WIDTH) / 2);
     addChild(TestAssets::SortTestBackdrop->create());
     addChild(make<SmartSortTest>())->init();
+}
+
+void Kardelo::initCore()
+{
+    registerHandControllers();
 }
 
 void Kardelo::onFbLoading()
@@ -138,35 +146,43 @@ void Kardelo::initCompleteListener()
     const auto assets = RummyAssetManager::getInstance();
     assets->addEventListener(AssetManagerEvent::ASSET_LOADED, this, &Kardelo::onAssetLoaded);
     assets->addEventListener(AssetManagerEvent::ASSET_FAILED, this, &Kardelo::onAssetFailed);
-    for (const char* bundle : {RummyAssetManager::LOBBY_ASSET, RummyAssetManager::POPUP_ASSET,
-                               RummyAssetManager::CHOOSETABLE_ASSET, RummyAssetManager::DEMOGAMEPLAY_ASSET})
+    _awaitedBundles = START_UP_BUNDLES;
+    for (const QString& bundle : START_UP_BUNDLES)
         assets->loadAsset(bundle);
 }
 
 void Kardelo::onAssetLoaded(const AssetManagerEvent& event)
 {
     const QString& name = event.params().assetFileName;
-    if (name == RummyAssetManager::LOBBY_ASSET && _loaderScreen)
+    const bool werePopupsWaiting = arePopupsWaiting();
+    if (!_awaitedBundles.removeOne(name))
+        return;
+    if (_awaitedBundles.isEmpty())
+        RummyAssetManager::getInstance()->removeEventListeners(this);
+
+    if (name == RummyAssetManager::LOBBY_ASSET)
         openLobby();
-    bundleEnded(name);
+    if (werePopupsWaiting && !arePopupsWaiting())
+        PopupController::getInstance()->release();
 }
 
 void Kardelo::onAssetFailed(const AssetManagerEvent& event)
 {
     const QString& name = event.params().assetFileName;
-    if (name == RummyAssetManager::LOBBY_ASSET)
-        StartUpMonitor::getInstance()->fail("The lobby's art is missing");
-    else
-        bundleEnded(name);
-}
-
-void Kardelo::bundleEnded(const QString& name)
-{
-    _popupsWaitFor.removeAll(name);
-    if (!_popupsWaitFor.isEmpty())
+    if (!_awaitedBundles.contains(name))
         return;
     RummyAssetManager::getInstance()->removeEventListeners(this);
-    PopupController::getInstance()->release();
+    StartUpMonitor::getInstance()->fail("The bundle " + name + " is missing");
+
+    // The lobby does not wait for the other bundles, but its buttons lead nowhere without them.
+    if (!_loaderScreen)
+        stage()->addChild(LoadingScreen::createNoConnectionScreen());
+}
+
+bool Kardelo::arePopupsWaiting() const
+{
+    return _awaitedBundles.contains(RummyAssetManager::LOBBY_ASSET) ||
+           _awaitedBundles.contains(RummyAssetManager::POPUP_ASSET);
 }
 
 void Kardelo::openLobby()

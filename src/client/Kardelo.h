@@ -40,10 +40,11 @@ public:
 private:
     void onLoginSettled();
     void onDeactivate();
+    void initCore();
     void initCompleteListener();
     void onAssetLoaded(const AssetManagerEvent& event);
     void onAssetFailed(const AssetManagerEvent& event);
-    void bundleEnded(const QString& name);
+    bool arePopupsWaiting() const;
     void openLobby();
     void openSortScreen();
     void welcomeNewPlayer();
@@ -51,8 +52,7 @@ private:
     Ref<LoadingScreen> _loaderScreen;
     /// Goes on listening after its step.
     Ref<ExternalsInit> _externals;
-    /// The bundles that have to be there before any popup is shown.
-    QStringList _popupsWaitFor;
+    QStringList _awaitedBundles;
     int _preloaderProgress;
     int _frameCount = 0;
     double _lastDragY = 0;

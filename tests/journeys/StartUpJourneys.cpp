@@ -1,8 +1,10 @@
 #include "client/common/controllers/PopupController.h"
 #include "client/preloader/LoadingScreen.h"
+#include "client/rummy/assets/RummyAssetManager.h"
 #include "client/rummy/classes/LocalStorage.h"
 #include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/data/GameData.h"
+#include "client/rummy/events/ConnectionEvents.h"
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/FBManager.h"
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
@@ -38,6 +40,13 @@ public:
     {
         launch(setup);
         ASSERT_TRUE(advanceUntil([] { return bool(findShown(GUEST_BUTTON)); }));
+    }
+
+    static void failToLoad(const QString& bundle)
+    {
+        const auto assets = RummyAssetManager::getInstance();
+        assets->unloadAsset(bundle);
+        assets->dispatchEvent(AssetManagerEvent(AssetManagerEvent::ASSET_FAILED, {.assetFileName = bundle}));
     }
 
     static QString language() { return LocaleManager::getInstance()->currentLanguage()->langCode(); }
@@ -87,6 +96,26 @@ TEST_P(StartUpLook, ShowsSplashChoiceProgressAndSign)
     ASSERT_TRUE(advanceUntil([] { return bool(findShown(SIGN)); }));
     EXPECT_TRUE(takeError("Gave up waiting for the player's data"));
     saveScreen("no-connection");
+}
+
+TEST_P(StartUpLook, ThePhoneSpeaksItsOwnLanguage)
+{
+    const bool isHindi = GetParam().language == "hn";
+    Global::get().defaultLang = GetParam().language;
+    web.answer("/getadprovider", R"({"status":"ok"})");
+    launch(GetParam());
+    advance(LoadingScreen::SPLASH_TIME);
+    tapNamed(SOCIAL_BUTTON);
+    EXPECT_TRUE(shows(isHindi ? "आपका विज्ञापन यहाँ" : "Your advertisement here"));
+    saveScreen("social-login");
+    tapText(isHindi ? "रद्द करें" : "Cancel");
+    tapNamed(SOCIAL_BUTTON);
+    tapNamed("dialog_confirm_btn");
+
+    Communicator::getInstance()->sendRequest(GroupInviteFBRequest());
+    settle();
+    EXPECT_TRUE(shows(isHindi ? "भेजें" : "Send"));
+    saveScreen("social-invitation");
 }
 
 TEST_F(StartUp, AFreshDeviceBecomesAGuestAndIsTheSameOneNextTime)
@@ -168,7 +197,6 @@ TEST_F(StartUp, TheSocialLoginBringsTheFriendsAndIsKept)
     startToChoice({});
     tapNamed(SOCIAL_BUTTON);
     EXPECT_TRUE(shows("Continue as Priya Sharma?"));
-    saveScreen("social-login");
     advance(120'000);
     tapText("Continue");
     ASSERT_TRUE(isStartUpOver());
@@ -259,6 +287,28 @@ TEST_F(StartUp, ARefusedLoginToTheGameServerGivesTheSign)
     tapNamed(GUEST_BUTTON);
     EXPECT_TRUE(findShown(SIGN));
     EXPECT_TRUE(takeError("The start-up cannot go on"));
+}
+
+TEST_F(StartUp, AnyMissingBundleGivesTheSignEvenOverAnOpenLobby)
+{
+    for (const bool isLobbyOpen : {false, true}) {
+        // The last bundle fails just before the main class hears of the first, or of the second.
+        const QString trigger = isLobbyOpen ? RummyAssetManager::POPUP_ASSET : RummyAssetManager::LOBBY_ASSET;
+        RummyAssetManager::getInstance()->addEventListener(AssetManagerEvent::ASSET_LOADED, this,
+                                                           [trigger](const AssetManagerEvent& event) {
+                                                               if (event.params().assetFileName == trigger)
+                                                                   failToLoad(RummyAssetManager::DEMOGAMEPLAY_ASSET);
+                                                           });
+        configure("device/storage", temporaryPath(trigger));
+        startToChoice({});
+        tapNamed(GUEST_BUTTON);
+
+        EXPECT_EQ(isStartUpOver(), isLobbyOpen);
+        EXPECT_TRUE(findShown(SIGN));
+        EXPECT_TRUE(takeError("The bundle Demogameplay is missing"));
+        saveScreen("missing-bundle");
+        quit();
+    }
 }
 
 TEST_F(StartUp, OnlyAMandatoryUpdateStopsTheStart)
@@ -512,11 +562,47 @@ TEST_F(StartUp, TheOlderManagerCouldLogInByItself)
     const auto manager = FBManager::GetInstance();
     manager->Initialize();
     settle();
-    tapText("Continue");
+    tapNamed("dialog_confirm_btn");
     manager->sendRequest(RummyRequest(RummyRequest::GET_FRIEND_LIST, RummyRequest::REQUEST_FB));
     settle();
     EXPECT_EQ(manager->getLoginId(), SOCIAL_ID);
     EXPECT_THAT(names(GameData::get().NonRummyFriends), ElementsAre("Lakshmi Iyer", "Dev Joshi"));
+}
+
+TEST_F(StartUp, TheOlderManagerCouldInviteWithAGiftLookUpAndSell)
+{
+    startToLobby({.login = Login::Social});
+    for (const char* command : {"cm.invitereq", "cm.invwithgift", "HasPlayerLikedFanPage"})
+        server.ignore(command);
+    const auto manager = FBManager::GetInstance();
+    const auto send = [&](const RummyRequest& request) {
+        manager->sendRequest(request);
+        settle();
+    };
+
+    for (const char* answer : {"Cancel", "Send"}) {
+        send(InviteFriendRequest("1000005", "Come and play", 4, true, GiftItemInfo{.GiftName = "Rose"}));
+        tapText(answer);
+    }
+    EXPECT_TRUE(server.last("cm.invitereq").parameters.getText("InvitedID").endsWith(",1000005"));
+    EXPECT_EQ(server.count("cm.invwithgift"), 1);
+    EXPECT_EQ(server.last("cm.invwithgift").parameters.getText("GiftName"), "Rose");
+
+    web.answer("/me/likes", R"({"data":[{"id":"1"}]})");
+    send(RummyRequest(RummyRequest::HAS_LIKED_FAN_PAGE, RummyRequest::REQUEST_FB));
+    EXPECT_TRUE(server.last("HasPlayerLikedFanPage").parameters.getBool("HasLiked"));
+
+    QStringList names;
+    manager->addEventListener(RummyEvent::USERNAME_OBTAINED, this,
+                              [&](const UserNameObtainedEvent& event) { names.append(event.FacebookName()); });
+    send(UserNameRequest("1000002"));
+    send(UserNameRequest("me"));
+    EXPECT_THAT(names, ElementsAre("Rohan", "Player"));
+
+    send(BuyChipsRequest(SOCIAL_ID, 2, 250));
+    EXPECT_TRUE(shows("Pay 250 credits?"));
+    tapNamed("dialog_confirm_btn");
+    EXPECT_EQ(web.analytics("pur").at(0)["amount"].toString(), "250");
 }
 
 TEST_F(StartUp, SocialDialogsReportWhatWasSent)

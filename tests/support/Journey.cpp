@@ -38,6 +38,7 @@ void Journey::launch(const Setup& setup)
 {
     _setup = setup;
     server.web().setLanguage(_setup.language);
+    configure("device/defaultLanguage", _setup.language);
     setScreenSize(_setup.screen.width(), _setup.screen.height());
     Kardelo::launch(_setup.buildType);
     settle();

@@ -24,6 +24,7 @@ namespace kardelo {
 namespace {
 
 constexpr auto NEW_USER = "newUser";
+constexpr auto SPLASH = "Asset_Screen_1";
 constexpr auto SOCIAL_BUTTON = "login_with_facebook_btn";
 constexpr auto GUEST_BUTTON = "log_in_as_guest_btn";
 constexpr auto NO_CONNECTION_SIGN = "noConnectionMc";
@@ -39,6 +40,14 @@ Ref<MovieClip> createScreen(const QString& name)
     return screen;
 }
 
+/// The displays are designed around their centre.
+void fillScreen(DisplayObject& display)
+{
+    const auto platform = PlatformDetails::getInstance();
+    display.setPosition(platform->screenWidth() / 2, platform->screenHeight() / 2);
+    display.setScale(platform->maximumScale());
+}
+
 bool isIosBuild()
 {
     return Global::get().buildType == BuildType::IOS;
@@ -47,7 +56,7 @@ bool isIosBuild()
 } // namespace
 
 LoadingScreen::LoadingScreen(Callback<> initDelayListener)
-    : _screen1(addChild(createScreen("Asset_Screen_1"))),
+    : _screen1(addChild(createScreen(SPLASH))),
       _screen2(createScreen("Asset_Screen_2")),
       _screen3(createScreen("Asset_Screen_3")),
       _initDelayListener(std::move(initDelayListener)),
@@ -69,9 +78,14 @@ LoadingScreen::LoadingScreen(Callback<> initDelayListener)
     monitor->addEventListener(StartUpMonitor::LOGIN_ABORTED, this, &LoadingScreen::onLoginAborted);
     _timer.startOnce(SPLASH_TIME, {this, &LoadingScreen::probeConnection});
 
-    const auto platform = PlatformDetails::getInstance();
-    setPosition(platform->screenWidth() / 2, platform->screenHeight() / 2);
-    setScale(platform->maximumScale());
+    fillScreen(*this);
+}
+
+Ref<MovieClip> LoadingScreen::createNoConnectionScreen()
+{
+    const auto splash = createScreen(SPLASH);
+    fillScreen(*splash);
+    return splash;
 }
 
 void LoadingScreen::probeConnection()

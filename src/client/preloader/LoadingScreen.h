@@ -22,6 +22,9 @@ public:
     /// Calls back once, when it is settled how the player logs in.
     explicit LoadingScreen(Callback<> initDelayListener);
 
+    /// The splash with its no-connection sign, for a failure that comes after the loading screen has gone.
+    static Ref<MovieClip> createNoConnectionScreen();
+
     /// Replaces the login choice by the progress display.
     void startLoading();
     /// A value above `PROGRESS_AT_START` is a progress, and any other a percentage.

@@ -23,6 +23,10 @@ WebAnswer SocialGraph::answer(const QString& path, const WebRequest& request)
         return WebAnswer::json(true);
     if (const QString ending = "/picture"; path.endsWith(ending))
         return _content.answer("avatars/" + avatarOf(path.chopped(ending.size())) + ".png");
+    if (path == "users")
+        return WebAnswer::json(publicProfile(request.url.queryValue("id")));
+    if (path == "me/likes")
+        return WebAnswer::json(Value::map({{"data", Value::list()}}));
     if (path != "me" && path != "me/friends")
         return WebAnswer::json(publicProfile(path));
 

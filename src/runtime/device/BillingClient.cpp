@@ -24,11 +24,11 @@ public:
     {
         if (!_isReady)
             return reportLater({BillingReport::PURCHASE_FAILED}, productId);
-        Dialog::open({.service = "Test store",
-                      .title = "Test purchase · टेस्ट ख़रीद",
-                      .message = "This is only a test. No money is charged.\nयह सिर्फ़ टेस्ट है। कोई पैसा नहीं कटेगा।",
-                      .confirm = "Buy · ख़रीदें",
-                      .cancel = "Cancel · रद्द करें"},
+        Dialog::open({.service = storeName(),
+                      .title = inDeviceLanguage("Test purchase", "टेस्ट ख़रीद"),
+                      .message = inDeviceLanguage("This is only a test. No money is charged.",
+                                                  "यह सिर्फ़ टेस्ट है। कोई पैसा नहीं कटेगा।"),
+                      .confirm = inDeviceLanguage("Buy", "ख़रीदें")},
                      {this, [this, productId](bool confirmed) {
                           reportLater(confirmed ? Configuration::list("store/onPurchase")
                                                 : QStringList{BillingReport::USER_CANCELLED},
@@ -57,6 +57,11 @@ private:
 };
 
 } // namespace
+
+QString storeName()
+{
+    return inDeviceLanguage("Test store", "टेस्ट स्टोर");
+}
 
 bool BillingClient::isSupported()
 {

@@ -4,6 +4,9 @@
 
 namespace kardelo::device {
 
+/// The heading of the store's dialogs.
+QString storeName();
+
 /// What the store's billing client reports.
 class BillingReport : public Cloneable<BillingReport> {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/device/DeviceLanguage.h"
 #include "runtime/display/Sprite.h"
 
 #include <optional>
@@ -14,8 +15,8 @@ public:
         QString service;
         QString title;
         QString message;
-        QString confirm = "OK";
-        QString cancel = "Cancel";
+        QString confirm;
+        QString cancel = inDeviceLanguage("Cancel", "रद्द करें");
     };
 
     /// `onAnswer` hears true for the confirming button. The dialog fills `area`, or else has its own size.

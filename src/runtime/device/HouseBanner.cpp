@@ -1,13 +1,14 @@
 #include "runtime/device/HouseBanner.h"
 
 #include "runtime/device/DeviceArt.h"
+#include "runtime/device/DeviceLanguage.h"
 #include "runtime/display/Stage.h"
 
 namespace kardelo::device {
 
 HouseBanner::HouseBanner(Token)
 {
-    addChild(createDeviceClip("HouseBanner"));
+    addChild(createDeviceClip("HouseBanner"))->gotoAndStop(speaksHindi() ? 2 : 1);
 }
 
 void HouseBanner::show(BannerColumn column, BannerRow row)

@@ -1,5 +1,6 @@
 #include "runtime/device/RatingExtension.h"
 
+#include "runtime/device/BillingClient.h"
 #include "runtime/device/Dialog.h"
 
 namespace kardelo::device {
@@ -8,12 +9,13 @@ Value RatingExtension::call(const QString& function, const Value&)
 {
     if (function != "showRateDialog")
         refuse(function);
-    Dialog::open({.service = "Test store",
-                  .title = "Rate Kardelo · रेटिंग दीजिए",
-                  .message = "Enjoying the game? Give it five stars!\nखेल पसंद आया? इसे पाँच स्टार दीजिए!",
-                  .confirm = "Rate · रेटिंग दें",
-                  .cancel = "Later · बाद में"},
-                 {});
+    Dialog::open(
+        {.service = storeName(),
+         .title = inDeviceLanguage("Rate Kardelo", "कार्डेलो को रेटिंग दीजिए"),
+         .message = inDeviceLanguage("Enjoying the game? Give it five stars!", "खेल पसंद आया? इसे पाँच स्टार दीजिए!"),
+         .confirm = inDeviceLanguage("Rate", "रेटिंग दें"),
+         .cancel = inDeviceLanguage("Later", "बाद में")},
+        {});
     return {};
 }
 

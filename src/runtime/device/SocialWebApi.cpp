@@ -11,12 +11,56 @@ namespace kardelo::device {
 
 namespace {
 
-constexpr auto SERVICE = "Social network";
 constexpr auto SESSION_ITEM = "SocialSession";
 
 Value sessionOf(const QString& token)
 {
     return token.isEmpty() ? Value() : Value::map({{"accessToken", token}});
+}
+
+QString serviceName()
+{
+    return inDeviceLanguage("Social network", "सोशल नेटवर्क");
+}
+
+Dialog::Texts loginTexts(const QString& userName, const QString& permissions)
+{
+    QStringList shared = {inDeviceLanguage("name", "नाम"), inDeviceLanguage("friends", "दोस्त")};
+    if (permissions.contains("user_photos"))
+        shared.append(inDeviceLanguage("photos", "तस्वीरें"));
+    if (permissions.contains("user_birthday"))
+        shared.append(inDeviceLanguage("birthday", "जन्मदिन"));
+    const QString last = shared.takeLast();
+
+    return {serviceName(), inDeviceLanguage("Continue as %1?", "%1 के रूप में जारी रखें?").arg(userName),
+            inDeviceLanguage("The game will see your %1 and %2.", "खेल को आपकी यह जानकारी दिखेगी: %1 और %2।")
+                .arg(shared.join(", "), last),
+            inDeviceLanguage("Continue", "जारी रखें")};
+}
+
+/// A dialog that only has to be confirmed, and the key under which it then answers with a new id.
+struct Question {
+    Dialog::Texts texts;
+    const char* answerKey;
+};
+
+Question questionOf(const QString& type, const Value& parameters)
+{
+    const QString name = parameters["name"].toString();
+    if (type == SocialWebApi::FEED_DIALOG)
+        return {{serviceName(), name, parameters["description"].toString(), inDeviceLanguage("Post", "पोस्ट करें")},
+                "post_id"};
+    if (type == SocialWebApi::PAY_DIALOG) {
+        const QString price = inDeviceLanguage("Pay %1 credits?", "%1 क्रेडिट चुकाएँ?").arg(parameters["credits"].toInt());
+        return {{serviceName(), name, price, inDeviceLanguage("Pay", "भुगतान करें")}, "order_id"};
+    }
+    if (type == SocialWebApi::FRIEND_DIALOG) {
+        return {{serviceName(), inDeviceLanguage("Friend request", "दोस्ती का अनुरोध"),
+                 inDeviceLanguage("Ask this player to be your friend?", "इस खिलाड़ी को दोस्त बनने के लिए कहें?"),
+                 inDeviceLanguage("Send", "भेजें")},
+                "request"};
+    }
+    throw Error("The social network has no dialog " + type);
 }
 
 } // namespace
@@ -37,11 +81,7 @@ void SocialWebApi::login(const QString& permissions, Result onResult, WebView we
     const auto onProfile = [=, this](const Value& profile, const Value& failure) {
         if (!failure.isNone())
             return onResult({}, failure);
-        const QString shared = permissions.split(',').replaceInStrings("user_", "").join(" and ");
-        Dialog::open({SERVICE, "Continue as " + profile["name"].toString() + "?",
-                      "The game will see your name, your picture and your friends, and also your " + shared + ".",
-                      "Continue"},
-                     {this, onAnswer}, webView);
+        Dialog::open(loginTexts(profile["name"].toString(), permissions), {this, onAnswer}, webView);
     };
     send("/me", {{"access_token", token}}, HttpRequest::Method::Get, {this, onProfile});
 }
@@ -70,13 +110,11 @@ void SocialWebApi::dialog(const QString& type, const Value& parameters, Result o
         return api("/me/friends", {this, onFriends});
     }
 
-    const bool isPost = type == FEED_DIALOG;
-    const auto onAnswer = [=](bool confirmed) {
-        onResult(confirmed ? Value::map({{isPost ? "post_id" : "order_id", randomHex(16)}}) : Value(), {});
+    const Question question = questionOf(type, parameters);
+    const auto onAnswer = [onResult, key = question.answerKey](bool confirmed) {
+        onResult(confirmed ? Value::map({{key, randomHex(16)}}) : Value(), {});
     };
-    Dialog::open(
-        {SERVICE, parameters["name"].toString(), parameters["description"].toString(), isPost ? "Post" : "Pay"},
-        {this, onAnswer}, webView);
+    Dialog::open(question.texts, {this, onAnswer}, webView);
 }
 
 QString SocialWebApi::pictureUrl(const QString& userId)
@@ -125,8 +163,10 @@ void SocialWebApi::askToSend(const Value& parameters, const Value& friends, Resu
     Value answer = Value::map({{"request", randomHex(16)}});
     for (int index = 0; index < ids.size(); ++index)
         answer.set(QString("to[%1]").arg(index), ids[index]);
-    const QString addressLine = names.isEmpty() ? QString() : "\nTo: " + names.join(", ");
-    Dialog::open({SERVICE, parameters["title"].toString(), parameters["message"].toString() + addressLine, "Send"},
+    const QString addressLine =
+        names.isEmpty() ? QString() : inDeviceLanguage("\nTo: ", "\nपाने वाले: ") + names.join(", ");
+    Dialog::open({serviceName(), parameters["title"].toString(), parameters["message"].toString() + addressLine,
+                  inDeviceLanguage("Send", "भेजें")},
                  {this, [=](bool confirmed) { onResult(confirmed ? answer : Value(), {}); }}, webView);
 }
 

@@ -22,6 +22,7 @@ public:
     static constexpr auto FEED_DIALOG = "feed";
     static constexpr auto REQUEST_DIALOG = "apprequests";
     static constexpr auto PAY_DIALOG = "pay";
+    static constexpr auto FRIEND_DIALOG = "friends";
 
     explicit SocialWebApi(Token) {}
 

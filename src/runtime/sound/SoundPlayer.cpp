@@ -40,7 +40,7 @@ bool SoundPlayer::add(const QString& id, const QString& clip)
     return _clips.emplace(id, clip).second;
 }
 
-void SoundPlayer::play(const QString& id, double volume, Milliseconds offset, int loops)
+void SoundPlayer::play(const QString& id, double volume, Milliseconds offset, int loops, bool resumeFade)
 {
     if (isPlaying(id))
         return;
@@ -52,7 +52,9 @@ void SoundPlayer::play(const QString& id, double volume, Milliseconds offset, in
     voice.wave = std::move(wave);
     voice.length = std::ssize(voice.wave.samples) * std::max(loops, 1);
     voice.volume = std::clamp(volume, 0.0, 1.0);
-    voice.end.startOnce(voice.length * 1000 / Wave::SAMPLE_RATE, {this, [this, id] { stop(id); }});
+    voice.end.startOnce(voice.length * 1000 / Wave::SAMPLE_RATE, {this, [this, id] { end(id); }});
+    if (const auto paused = _pausedFades.extract(id); paused && resumeFade)
+        fade(id, paused.mapped().volume, paused.mapped().duration, paused.mapped().stopAfterwards);
     dispatchEvent(SoundEvent(SoundEvent::STARTED, id));
 }
 
@@ -69,8 +71,18 @@ bool SoundPlayer::isAnyPlaying() const
 void SoundPlayer::stop(const QString& id)
 {
     clipOf(id);
-    if (_voices.erase(id) > 0)
-        dispatchEvent(SoundEvent(SoundEvent::ENDED, id));
+    if (!isPlaying(id))
+        return;
+    const Voice& voice = _voices[id];
+    if (const Milliseconds left = voice.fadeStart + voice.fadeDuration - Clock::elapsed(); left > 0)
+        _pausedFades[id] = {voice.volume, left, voice.endOfFade.running()};
+    end(id);
+}
+
+void SoundPlayer::end(const QString& id)
+{
+    _voices.erase(id);
+    dispatchEvent(SoundEvent(SoundEvent::ENDED, id));
 }
 
 void SoundPlayer::stopAll()
@@ -91,7 +103,7 @@ void SoundPlayer::fade(const QString& id, double volume, Milliseconds duration, 
     voice.fadeDuration = duration;
     voice.endOfFade.stop();
     if (stopAfterwards)
-        voice.endOfFade.startOnce(duration, {this, [this, id] { stop(id); }});
+        voice.endOfFade.startOnce(duration, {this, [this, id] { end(id); }});
 }
 
 void SoundPlayer::mix(std::span<qint16> output)

@@ -35,7 +35,8 @@ public:
     bool add(const QString& id, const QString& clip);
 
     /// Plays an idle sound `loops` times (at least once), each time from `offset`. A playing one is left alone.
-    void play(const QString& id, double volume = 1, Milliseconds offset = 0, int loops = 0);
+    /// A fade that was paused by stopping the sound goes on with `resumeFade`, and is otherwise forgotten.
+    void play(const QString& id, double volume = 1, Milliseconds offset = 0, int loops = 0, bool resumeFade = true);
     bool isPlaying(const QString& id) const;
     bool isAnyPlaying() const;
     void stop(const QString& id);
@@ -67,10 +68,19 @@ private:
         Timer endOfFade;
     };
 
+    /// What was left of a fade when its sound was stopped.
+    struct PausedFade {
+        double volume;
+        Milliseconds duration;
+        bool stopAfterwards;
+    };
+
     const QString& clipOf(const QString& id) const;
+    void end(const QString& id);
 
     std::map<QString, QString> _clips;
     std::map<QString, Voice> _voices;
+    std::map<QString, PausedFade> _pausedFades;
     bool _isMuted = false;
 };
 

@@ -54,12 +54,12 @@ MainSoundManager::MainSoundManager(Token)
         SoundPlayer::getInstance()->add(id, clip);
 }
 
-void MainSoundManager::playSound(const QString& id, int loops, double volume, Milliseconds offset)
+void MainSoundManager::playSound(const QString& id, int loops, double volume, Milliseconds offset, bool resumeFade)
 {
     withPlayer([&](SoundPlayer& player) {
         const bool isSoundOn = LocalStorage::getInstance()->usersettings()._isMute;
         if (isSoundOn && !isLevelUpSoundPlaying())
-            player.play(id, volume, offset, loops);
+            player.play(id, volume, offset, loops, resumeFade);
     });
 }
 

@@ -40,7 +40,8 @@ public:
     explicit MainSoundManager(Token);
 
     /// Plays nothing while the stored sound setting is off or the level-up sound plays.
-    void playSound(const QString& id, int loops = 0, double volume = 1, Milliseconds offset = 0);
+    void playSound(const QString& id, int loops = 0, double volume = 1, Milliseconds offset = 0,
+                   bool resumeFade = true);
     void stopSound(const QString& id);
     void stopAllSound();
     void muteSound();

@@ -1,20 +1,11 @@
 #include "client/rummy/data/GameData.h"
 
-#include "client/common/OrvaneGlobal.h"
+#include "client/Global.h"
 #include "runtime/core/Configuration.h"
 #include "runtime/core/Static.h"
 #include "runtime/core/Url.h"
 
 namespace kardelo {
-
-namespace {
-
-QString startUpValue(const QString& key)
-{
-    return OrvaneGlobal::get().flashVars[key].toString();
-}
-
-} // namespace
 
 GameData& GameData::get()
 {
@@ -30,7 +21,7 @@ void GameData::removeGiftFromList(int index)
 
 QString GameData::KontagentApiKey()
 {
-    const QString key = startUpValue("kontagent_id");
+    const QString key = Global::getFlashParam("kontagent_id").toString();
     return key.isEmpty() ? Configuration::text("analytics/key") : key;
 }
 
@@ -46,7 +37,7 @@ QString GameData::getFacebookPath(const QString& id)
 
 QString GameData::giftBasePath()
 {
-    return startUpValue("baseUrl") + "gifts/";
+    return Global::getFlashParam("baseUrl").toString() + "gifts/";
 }
 
 QString GameData::getGiftPath(const QString& image, const QString& category, const QString& extension)

@@ -3,7 +3,7 @@
 #include "client/androiddevicedata/DeviceMailIDScriptSample.h"
 #include "client/rummy/core/utils/Const.h"
 #include "client/rummy/externals/KontagentManager.h"
-#include "runtime/core/Static.h"
+#include "client/rummy/externals/OwnInstance.h"
 
 namespace kardelo {
 
@@ -14,10 +14,7 @@ AndiGuestManager::AndiGuestManager() : GuestManager(Const::ANDROID_LOGIN_OPTION)
 
 Ref<AndiGuestManager> AndiGuestManager::GetInstance()
 {
-    static Static<Ref<AndiGuestManager>> instance;
-    if (!*instance)
-        *instance = make<AndiGuestManager>();
-    return *instance;
+    return ownInstance<AndiGuestManager>();
 }
 
 QString AndiGuestManager::getDeviceMailID()

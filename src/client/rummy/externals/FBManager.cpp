@@ -4,7 +4,11 @@
 #include "client/common/utils/Utilities.h"
 #include "client/rummy/data/GameData.h"
 #include "client/rummy/events/ConnectionEvents.h"
+#include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/KontagentManager.h"
+#include "client/rummy/externals/OwnInstance.h"
+#include "client/rummy/externals/sfs/requests/GiftRequests.h"
+#include "client/rummy/externals/sfs/requests/PlayerRequests.h"
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
 #include "runtime/device/SocialWebApi.h"
 #include "runtime/display/Stage.h"
@@ -24,6 +28,11 @@ QRectF webView()
 {
     const QRectF screen = Stage::getInstance()->screenRect();
     return {180, 100, screen.width() - screen.width() / 3, screen.height() - screen.height() / 2};
+}
+
+void showDialog(const QString& type, std::initializer_list<Value::Entry> parameters, SocialWebApi::Result onResult)
+{
+    webApi()->dialog(type, Value::map(parameters), std::move(onResult), webView());
 }
 
 RummyRequest plainRequest(const char* name)
@@ -46,24 +55,24 @@ std::vector<FriendInfo> friendsIn(const Value& answer, bool whoPlay)
 
 Ref<FBManager> FBManager::GetInstance()
 {
-    static Static<Ref<FBManager>> instance;
-    if (!*instance)
-        *instance = make<FBManager>();
-    return *instance;
+    return ownInstance<FBManager>();
 }
 
 void FBManager::sendRequest(const RummyRequest& request)
 {
-    constexpr std::pair<const char*, void (FBManager::*)(const RummyRequest&)> ROUTES[] = {
+    const std::pair<const char*, void (FBManager::*)(const RummyRequest&)> ROUTES[] = {
         {RummyRequest::POST_ONTO_MY_WALL, &FBManager::post},
-        {RummyRequest::DELETE_FB_NOTIFICATION_REQUEST, &FBManager::deleteRequest},
+        {RummyRequest::DELETE_FB_NOTIFICATION_REQUEST, &FBManager::deleteAppRequest},
         {RummyRequest::LOG_ME_IN, &FBManager::logIn},
+        {RummyRequest::LOG_ME_OUT, &FBManager::logOut},
         {RummyRequest::GET_MY_PERSONAL_DATA, &FBManager::requestProfile},
         {RummyRequest::GET_FRIEND_LIST, &FBManager::requestFriends},
         {RummyRequest::GET_USER_NAME, &FBManager::requestUserName},
         {RummyRequest::HAS_LIKED_FAN_PAGE, &FBManager::requestFanPageLike},
-        {RummyRequest::SEND_INVITE, &FBManager::invite},
-        {RummyRequest::SEND_GROUP_INVITE, &FBManager::invite},
+        {RummyRequest::SEND_INVITE, &FBManager::inviteFriend},
+        {RummyRequest::SEND_GROUP_INVITE, &FBManager::inviteGroup},
+        {RummyRequest::POST_ON_FRIENDS_WALL, &FBManager::postOnFriendsWall},
+        {RummyRequest::ADD_AS_FB_FRIEND, &FBManager::addFriend},
         {RummyRequest::SEND_GIFT_NOTIFICATION, &FBManager::announceGift},
         {RummyRequest::BUY_CHIPS, &FBManager::buyChips},
     };
@@ -76,20 +85,15 @@ void FBManager::sendRequest(const RummyRequest& request)
 void FBManager::post(const RummyRequest& request)
 {
     const auto& post = request.as<PostOnWallRequest>();
-    const Value parameters = Value::map({
-        {"link", newPostLink()},
-        {"picture", post.ImagePath()},
-        {"name", post.Heading()},
-        {"caption", "Kardelo"},
-        {"description", post.MessageToPost()},
-        {"actions", Utilities::jsonString(Value::map({{"name", "Play Now"}, {"link", gamePage()}}))},
-    });
-    webApi()->dialog(SocialWebApi::FEED_DIALOG, parameters, {this, &FBManager::OnPostToWall}, webView());
-}
-
-void FBManager::deleteRequest(const RummyRequest& request)
-{
-    deleteAppRequest(request.as<DeleteFBNotificationRequest>().RequestID());
+    const QString actions = Utilities::jsonString(Value::map({{"name", "Play Now"}, {"link", gamePage()}}));
+    showDialog(SocialWebApi::FEED_DIALOG,
+               {{"link", newPostLink()},
+                {"picture", post.ImagePath()},
+                {"name", post.Heading()},
+                {"caption", "Kardelo"},
+                {"description", post.MessageToPost()},
+                {"actions", actions}},
+               {this, &FBManager::OnPostToWall});
 }
 
 void FBManager::Initialize()
@@ -108,6 +112,11 @@ void FBManager::OnAPIInit(const Value& answer, const Value&)
 void FBManager::logIn(const RummyRequest&)
 {
     webApi()->login(READ_PERMISSIONS, {this, &FBManager::OnLoginResponse}, webView());
+}
+
+void FBManager::logOut(const RummyRequest&)
+{
+    webApi()->logout();
 }
 
 void FBManager::OnLoginResponse(const Value& answer, const Value&)
@@ -157,7 +166,8 @@ void FBManager::OnNonRummyFriendsInfo(const Value& answer, const Value&)
 
 void FBManager::requestUserName(const RummyRequest& request)
 {
-    webApi()->api('/' + Url::encode(request.as<UserNameRequest>().FacebookID()), {this, &FBManager::OnGetUserName});
+    webApi()->api("/users", {this, &FBManager::OnGetUserName},
+                  Value::map({{"id", request.as<UserNameRequest>().FacebookID()}, {"fields", "first_name"}}));
 }
 
 void FBManager::OnGetUserName(const Value& answer, const Value&)
@@ -168,15 +178,32 @@ void FBManager::OnGetUserName(const Value& answer, const Value&)
 
 void FBManager::requestFanPageLike(const RummyRequest&)
 {
-    const auto onLikes = [this](const Value& answer, const Value&) { _hasLikedFanPage = answer["data"].size() > 0; };
-    webApi()->api("/me/likes/" + Url::encode(APP_ID()), {this, onLikes});
+    const auto onLikes = [](const Value& answer, const Value& failure) {
+        if (failure.isNone())
+            Communicator::getInstance()->sendRequest(HasPlayerLikedFanPageOrNot(answer["data"].size() > 0));
+    };
+    webApi()->api("/me/likes", {this, onLikes}, Value::map({{"page", APP_ID()}}));
 }
 
-void FBManager::invite(const RummyRequest&)
+void FBManager::inviteFriend(const RummyRequest& request)
 {
-    webApi()->dialog(SocialWebApi::REQUEST_DIALOG,
-                     Value::map({{"message", INVITATION_MESSAGE}, {"title", INVITATION_TITLE}}),
-                     {this, &FBManager::OnInviteSent}, webView());
+    const auto& invitation = request.as<InviteFriendRequest>();
+    const auto gift = invitation.IsInvitingWithGift() ? invitation.GiftInfoObj() : std::nullopt;
+    const auto onResult = [this, gift, count = invitation.TotalInviteCount()](const Value& answer,
+                                                                              const Value& failure) {
+        OnInviteSent(answer, failure);
+        if (gift && !answer.isNone())
+            Communicator::getInstance()->sendRequest(InvitedFriendWithGift(gift->GiftName, count));
+    };
+    showDialog(SocialWebApi::REQUEST_DIALOG,
+               {{"message", invitation.FBMsg()}, {"title", INVITATION_TITLE}, {"to", invitation.FacebookID()}},
+               {this, onResult});
+}
+
+void FBManager::inviteGroup(const RummyRequest&)
+{
+    showDialog(SocialWebApi::REQUEST_DIALOG, {{"message", INVITATION_MESSAGE}, {"title", INVITATION_TITLE}},
+               {this, &FBManager::OnInviteSent});
 }
 
 void FBManager::OnInviteSent(const Value& answer, const Value&)
@@ -188,12 +215,28 @@ void FBManager::OnInviteSent(const Value& answer, const Value&)
     dispatchEvent(RummyEvent(RummyEvent::INVITE_SENT));
 }
 
+void FBManager::postOnFriendsWall(const RummyRequest& request)
+{
+    const auto& post = request.as<PostOnFriendsWallRequest>();
+    showDialog(
+        SocialWebApi::FEED_DIALOG,
+        {{"to", post.FBID()}, {"link", newPostLink()}, {"name", post.FBCaption()}, {"description", post.FBMsg()}},
+        {this, [this](const Value& answer, const Value&) { OnFriendsWallPost(answer); }});
+}
+
+void FBManager::addFriend(const RummyRequest& request)
+{
+    showDialog(SocialWebApi::FRIEND_DIALOG, {{"id", request.as<AddAsFriendRequest>().FacebookID()}},
+               {this, [this](const Value& answer, const Value&) { OnAddedAsFBFriend(answer); }});
+}
+
 void FBManager::announceGift(const RummyRequest& request)
 {
-    const Value parameters = Value::map({{"message", request.as<SentGiftFBNotification>().MessageToPost()},
-                                         {"title", GIFT_TITLE},
-                                         {"to", GameData::get().receiverGiftFBID}});
-    webApi()->dialog(SocialWebApi::REQUEST_DIALOG, parameters, {this, &FBManager::OnGiftNitificationSent}, webView());
+    showDialog(SocialWebApi::REQUEST_DIALOG,
+               {{"message", request.as<SentGiftFBNotification>().MessageToPost()},
+                {"title", GIFT_TITLE},
+                {"to", GameData::get().receiverGiftFBID}},
+               {this, &FBManager::OnGiftNitificationSent});
 }
 
 void FBManager::OnGiftNitificationSent(const Value& answer, const Value&)
@@ -206,11 +249,9 @@ void FBManager::buyChips(const RummyRequest& request)
 {
     const auto& purchase = request.as<BuyChipsRequest>();
     _creditsToPay = purchase.FBCredit();
-    const Value parameters = Value::map({{"name", "Kardelo"},
-                                         {"description", QString("Pay %1 credits?").arg(_creditsToPay)},
-                                         {"order_info", purchase.ItemID()}});
-    webApi()->dialog(SocialWebApi::PAY_DIALOG, parameters,
-                     {this, [this](const Value& answer, const Value&) { CreditsCallback(answer); }}, webView());
+    showDialog(SocialWebApi::PAY_DIALOG,
+               {{"name", "Kardelo"}, {"credits", _creditsToPay}, {"order_info", purchase.ItemID()}},
+               {this, [this](const Value& answer, const Value&) { CreditsCallback(answer); }});
 }
 
 void FBManager::CreditsCallback(const Value& answer)

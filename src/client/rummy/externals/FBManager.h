@@ -22,25 +22,25 @@ public:
     void OnInviteSent(const Value& answer, const Value& failure) override;
     void OnQRInviteSent(const Value& answer) override { OnInviteSent(answer, {}); }
     void OnGiftNitificationSent(const Value& answer, const Value& failure) override;
+    void OnFriendsWallPost(const Value& answer) override { OnPostToWall(answer, {}); }
     void CreditsCallback(const Value& answer) override;
-
-    /// False until "HasLikedFanPage" has been answered.
-    bool hasLikedFanPage() const { return _hasLikedFanPage; }
 
 private:
     void post(const RummyRequest& request);
-    void deleteRequest(const RummyRequest& request);
     void logIn(const RummyRequest&);
+    void logOut(const RummyRequest&);
     void requestProfile(const RummyRequest&);
     void requestFriends(const RummyRequest&);
     void requestUserName(const RummyRequest& request);
     void requestFanPageLike(const RummyRequest&);
-    void invite(const RummyRequest&);
+    void inviteFriend(const RummyRequest& request);
+    void inviteGroup(const RummyRequest&);
+    void postOnFriendsWall(const RummyRequest& request);
+    void addFriend(const RummyRequest& request);
     void announceGift(const RummyRequest& request);
     void buyChips(const RummyRequest& request);
 
     int _creditsToPay = 0;
-    bool _hasLikedFanPage = false;
 };
 
 } // namespace kardelo

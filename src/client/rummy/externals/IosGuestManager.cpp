@@ -1,7 +1,7 @@
 #include "client/rummy/externals/IosGuestManager.h"
 
 #include "client/rummy/core/utils/Const.h"
-#include "runtime/core/Static.h"
+#include "client/rummy/externals/OwnInstance.h"
 #include "runtime/device/Identity.h"
 
 namespace kardelo {
@@ -13,10 +13,7 @@ IosGuestManager::IosGuestManager() : GuestManager(Const::IPHONE_LOGIN_OPTION)
 
 Ref<IosGuestManager> IosGuestManager::GetInstance()
 {
-    static Static<Ref<IosGuestManager>> instance;
-    if (!*instance)
-        *instance = make<IosGuestManager>();
-    return *instance;
+    return ownInstance<IosGuestManager>();
 }
 
 QString IosGuestManager::getDeviceMailID()

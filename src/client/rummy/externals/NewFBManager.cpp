@@ -4,6 +4,7 @@
 #include "client/rummy/core/utils/Const.h"
 #include "client/rummy/data/GameData.h"
 #include "client/rummy/events/RummyEvent.h"
+#include "client/rummy/externals/OwnInstance.h"
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
 #include "client/rummy/inits/StartUpMonitor.h"
 #include "runtime/device/SocialClient.h"
@@ -16,10 +17,7 @@ using device::SocialReport;
 
 Ref<NewFBManager> NewFBManager::GetInstance()
 {
-    static Static<Ref<NewFBManager>> instance;
-    if (!*instance)
-        *instance = make<NewFBManager>();
-    return *instance;
+    return ownInstance<NewFBManager>();
 }
 
 void NewFBManager::Initialize()
@@ -58,7 +56,7 @@ void NewFBManager::sendRequest(const RummyRequest& request)
         {RummyRequest::SEND_GROUP_INVITE, Needs::Login, &NewFBManager::invite},
         {RummyRequest::SEND_GIFT_NOTIFICATION, Needs::Login, &NewFBManager::announceGift},
         {RummyRequest::POST_ONTO_MY_WALL, Needs::Login, &NewFBManager::post},
-        {RummyRequest::DELETE_FB_NOTIFICATION_REQUEST, Needs::Nothing, &NewFBManager::deleteRequest},
+        {RummyRequest::DELETE_FB_NOTIFICATION_REQUEST, Needs::Nothing, &NewFBManager::deleteAppRequest},
     };
 
     for (const auto& route : ROUTES) {
@@ -113,11 +111,6 @@ void NewFBManager::post(const RummyRequest& request)
     const auto& post = request.as<PostOnWallRequest>();
     _client->showFeedDialog({"Kardelo on Android", post.Caption(), "Play Kardelo on your favourite mobile",
                              post.MessageToPost(), newPostLink(), post.ImagePath()});
-}
-
-void NewFBManager::deleteRequest(const RummyRequest& request)
-{
-    deleteAppRequest(request.as<DeleteFBNotificationRequest>().RequestID());
 }
 
 void NewFBManager::onLoggedIn()

@@ -28,7 +28,6 @@ private:
     void invite(const RummyRequest&);
     void announceGift(const RummyRequest& request);
     void post(const RummyRequest& request);
-    void deleteRequest(const RummyRequest& request);
 
     void onLoggedIn();
     void onResponse(const device::SocialReport& report);

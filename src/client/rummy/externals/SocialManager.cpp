@@ -7,6 +7,7 @@
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/KontagentManager.h"
 #include "client/rummy/externals/sfs/requests/FriendRequests.h"
+#include "client/rummy/externals/sfs/requests/SocialRequests.h"
 #include "client/rummy/player/Player.h"
 #include "client/rummy/utils/Unescape.h"
 #include "runtime/core/Configuration.h"
@@ -57,8 +58,9 @@ void SocialManager::reportAppRequest(const Value& answer) const
         InviteRequest(answer["request"].toString(), getLoginId(), values.join(',')));
 }
 
-void SocialManager::deleteAppRequest(const QString& requestId)
+void SocialManager::deleteAppRequest(const RummyRequest& request)
 {
+    const QString& requestId = request.as<DeleteFBNotificationRequest>().RequestID();
     SocialWebApi::getInstance()->api('/' + Url::encode(requestId) + '_' + Url::encode(getLoginId()),
                                      {this, &SocialManager::onDeleteFBNotification}, Value::map({{"method", "delete"}}),
                                      HttpRequest::Method::Post);

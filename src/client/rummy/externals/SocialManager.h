@@ -26,7 +26,7 @@ protected:
                 const QString& birthday, const QString& location);
     /// Tells the game server who got an app request.
     void reportAppRequest(const Value& answer) const;
-    void deleteAppRequest(const QString& requestId);
+    void deleteAppRequest(const RummyRequest& request);
 
 private:
     QString _streamId;
