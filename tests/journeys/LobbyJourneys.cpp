@@ -263,6 +263,16 @@ TEST_F(LobbyJourney, RewardsAreSharedOnTheWall)
     EXPECT_EQ(openPopups(), 0);
 }
 
+TEST_F(LobbyJourney, TheWelcomeBonusIsSharedOnTheWall)
+{
+    startToLobby({.login = Login::Social, .isNewPlayer = true});
+    advance(POPUP_TIME);
+    tapNamed("shareBtn");
+    advance(POPUP_TIME);
+    EXPECT_TRUE(shows(Global::player()->FacebookName() + " has just collected $10000 chips for joining Kardelo."));
+    EXPECT_EQ(openPopups(), 0);
+}
+
 TEST_F(LobbyJourney, TheCrossProceedsOnlyWhenThereIsNoTableToStayAt)
 {
     startToLobby();

@@ -14,6 +14,7 @@
 #include "client/rummy/ui/popups/buypopups/FreeChipsPopup.h"
 #include "client/rummy/ui/popups/gifts/GiftMain.h"
 #include "client/rummy/ui/popups/inbox/InboxPopup.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/room/Room.h"
 
 namespace kardelo {
@@ -141,7 +142,7 @@ ProfileInfo HudRoutes::ownProfile()
     const GameData& data = GameData::get();
     const Ref<Player> player = Global::player();
     return {.name = player->FacebookName(),
-            .chips = "$ " + QString::number(player->Chips()),
+            .chips = chipsText(player->Chips()),
             .level = player->Level(),
             .levelTitle = GameData::getLevelsName(player->Level()),
             .experienceText = data.expPrecent,

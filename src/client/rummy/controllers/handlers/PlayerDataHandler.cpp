@@ -11,6 +11,7 @@
 #include "client/rummy/ui/UserInterface.h"
 #include "client/rummy/ui/popups/giftachievements/PlayerGiftAchievementsPopup.h"
 #include "client/rummy/ui/screens/lobby/BaseHUD.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
 
@@ -75,7 +76,7 @@ ProfileInfo PlayerDataHandler::profileOf(const PlayerInfoStatsEvent& stats)
     const auto experience = Experience::at(stats.Level(), stats.Experience());
     const double levelShare = GameData::GetMaxExperienceForLevel(stats.Level(), stats.Experience());
     return {.name = stats.PlayerName(),
-            .chips = "$ " + QString::number(stats.Chips()),
+            .chips = chipsText(stats.Chips()),
             .level = stats.Level(),
             .levelTitle = GameData::getLevelsName(stats.Level()),
             .experienceText = experience.text(),

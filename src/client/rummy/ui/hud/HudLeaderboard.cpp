@@ -4,7 +4,7 @@
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
 #include "client/rummy/controllers/RummyController.h"
 #include "client/rummy/data/GameData.h"
-#include "client/utils/ImageLoader.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/TextField.h"
 
 namespace kardelo {
@@ -31,9 +31,7 @@ Ref<Sprite> HudLeaderboard::makeItem(const LeaderRow& leader, int place)
 {
     const auto item = RummyEmbeddedAssets::Hud_Leaderboard_Item->create<Sprite>();
     item->child<TextField>("place_txt")->setText(QString::number(place));
-    const auto holder = item->child<Sprite>("image");
-    holder->addChild(
-        make<ImageLoader>(holder->width(), holder->height(), GameData::getFacebookPath(leader.FacebookID)));
+    showPicture(item->child<Sprite>("image"), GameData::getFacebookPath(leader.FacebookID));
     item->addEventListener(PointerEvent::TAP, this,
                            [this] { RummyController::raiseHudEvent("kingOfTheDay_btn", this); });
     return item;

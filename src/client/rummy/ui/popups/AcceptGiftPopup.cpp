@@ -29,9 +29,7 @@ void AcceptGiftPopup::onAnswer(const QString& button)
 {
     if (!GameData::get().isInGame)
         return close();
-    GameEvent answer(GameEvent::POPUP_EVENT, true);
-    answer.arg = button;
-    dispatchEvent(answer);
+    raiseForControl(GameEvent::POPUP_EVENT, button);
 }
 
 } // namespace kardelo

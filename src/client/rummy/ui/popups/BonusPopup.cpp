@@ -3,12 +3,14 @@
 #include "client/Global.h"
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
 #include "client/rummy/data/GameData.h"
+#include "client/rummy/events/GameEvent.h"
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/FBManager.h"
 #include "client/rummy/externals/sfs/requests/PlayerRequests.h"
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/player/Player.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/core/Configuration.h"
 
 namespace kardelo {
@@ -36,13 +38,12 @@ BonusPopup::BonusPopup()
     localise("shareFrndsBtn", "share_btn");
     localise("closeBtn", "collect_btn");
     for (int day = 1; day <= std::ssize(LADDER); ++day) {
-        const auto field = _display->child<TextField>(QString("day%1_txt").arg(day));
-        LocaleManager::getInstance()->setCurrentFormat(field);
-        field->setText(LocaleManager::getInstance()->getComposedString("daily_bonus_day", day));
+        showText(_display->child<TextField>(QString("day%1_txt").arg(day)),
+                 LocaleManager::getInstance()->getComposedString("daily_bonus_day", day));
     }
 
     onTap("shareFrndsBtn", this, &BonusPopup::share);
-    onTap("closeBtn", this, &BonusPopup::collect);
+    onTap("closeBtn", this, [this] { collect("closeBtn"); });
 }
 
 void BonusPopup::share()
@@ -53,12 +54,13 @@ void BonusPopup::share()
     const QString picture = Configuration::text("hosts/postPictures") + "/rummy/bonus/" + day + ".png";
     FBManager::GetInstance()->sendRequest(
         PostOnWallRequest(message, "Loyalty always pays off!", picture, "Daily Bonus"));
-    collect();
+    collect("shareFrndsBtn");
 }
 
-void BonusPopup::collect()
+void BonusPopup::collect(const QString& button)
 {
     Communicator::getInstance()->sendRequest(GetGoldRequest(Global::player()->FacebookID()));
+    raiseForControl(GameEvent::HUD_REMOVE_EVENT, button);
     close();
 }
 

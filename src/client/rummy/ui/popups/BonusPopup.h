@@ -11,7 +11,7 @@ public:
 
 private:
     void share();
-    void collect();
+    void collect(const QString& button);
 
     qint64 _chips;
     /// From 1 to 5.

@@ -3,6 +3,7 @@
 #include "client/Global.h"
 #include "client/common/utils/UIUtils.h"
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
+#include "client/rummy/events/GameEvent.h"
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
 #include "client/rummy/player/Player.h"
@@ -45,7 +46,7 @@ void CongratsPopups::onFrame()
     clip()->gotoAndStop(_kind);
     showLevel();
     onTap("share_btn", this, &CongratsPopups::share);
-    onTap("close_btn", this, &CongratsPopups::close);
+    onTap("close_btn", this, &CongratsPopups::onClose);
 }
 
 void CongratsPopups::showLevel()
@@ -63,6 +64,12 @@ void CongratsPopups::showLevel()
         _display->child<TextField>("achievement1_txt")->setText(_firstUnlock);
         _display->child<TextField>("achievement2_txt")->setText(_secondUnlock);
     }
+}
+
+void CongratsPopups::onClose()
+{
+    dispatchEvent(GameEvent(GameEvent::NEW_PLAYER_HAS_QR_CHALLENGE_EVENT, true));
+    close();
 }
 
 void CongratsPopups::share()

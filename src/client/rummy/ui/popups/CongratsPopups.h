@@ -21,6 +21,7 @@ protected:
 private:
     void onFrame();
     void showLevel();
+    void onClose();
     void share();
 
     Kind _kind = LEVEL_ONLY;

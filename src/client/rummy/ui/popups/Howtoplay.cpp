@@ -1,7 +1,6 @@
 #include "client/rummy/ui/popups/Howtoplay.h"
 
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
-#include "client/rummy/controllers/MainSoundManager.h"
 
 namespace kardelo {
 
@@ -12,10 +11,7 @@ Howtoplay::Howtoplay() : RummyPopup(RummyEmbeddedAssets::Popup_Howtoplay)
         if (child->name().startsWith("howto_"))
             localise(child->name(), child->name());
     }
-    onTap("close_btn", this, [this] {
-        playButtonSound();
-        close();
-    });
+    onTap("close_btn", this, &Howtoplay::closeWithSound);
     centerDesignOnScreen();
 }
 

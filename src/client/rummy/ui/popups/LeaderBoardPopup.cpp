@@ -4,10 +4,9 @@
 #include "client/generic/ui/GestureScrollPane.h"
 #include "client/generic/utils/PGUtilities.h"
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
-#include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/data/GameData.h"
 #include "client/rummy/player/Player.h"
-#include "client/utils/ImageLoader.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
 
@@ -35,7 +34,7 @@ void fillRow(Sprite& row, int rank, const LeaderRow& leader)
 
 void loadPicture(Sprite& row, const QString& id)
 {
-    row.child<Sprite>("PlayerIcon.imgHolder")->addChild(make<ImageLoader>(0, 0, GameData::getFacebookPath(id), false));
+    showPicture(row.child<Sprite>("PlayerIcon.imgHolder"), GameData::getFacebookPath(id), PictureSize::Natural);
 }
 
 } // namespace
@@ -45,17 +44,12 @@ LeaderBoardPopup::LeaderBoardPopup()
 {
     for (const auto& [path, key] : TEXTS)
         localise(path, key);
-    onTap("close_btn", this, &LeaderBoardPopup::onCloseTapped);
+    onTap("close_btn", this, &LeaderBoardPopup::closeWithSound);
     _playerRank->setVisible(false);
     listLeaders();
     showOwnStanding();
     centerDesignOnScreen();
-}
-
-void LeaderBoardPopup::afterAnimComplete()
-{
-    centerDisplayAcross();
-    RummyPopup::afterAnimComplete();
+    centerAcrossWhenShown();
 }
 
 void LeaderBoardPopup::listLeaders()
@@ -77,10 +71,7 @@ void LeaderBoardPopup::listLeaders()
         fillRow(*row, ++index, leader);
     }
 
-    const auto pane = _display->addChild(make<GestureScrollPane>());
-    pane->setPosition(LIST_AREA.topLeft());
-    pane->setArea(LIST_AREA.width(), LIST_AREA.height());
-    pane->setSource(rows);
+    _display->addChild(makeScrollPane(rows, LIST_AREA));
 }
 
 void LeaderBoardPopup::showOwnStanding()
@@ -94,12 +85,6 @@ void LeaderBoardPopup::showOwnStanding()
     if (_playerRank->visible())
         loadPicture(*_playerRank, player->FacebookID());
     _display->child("unranked_txt")->setVisible(!_playerRank->visible());
-}
-
-void LeaderBoardPopup::onCloseTapped()
-{
-    playButtonSound();
-    close();
 }
 
 } // namespace kardelo

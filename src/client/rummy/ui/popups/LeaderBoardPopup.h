@@ -9,13 +9,9 @@ class LeaderBoardPopup : public RummyPopup {
 public:
     LeaderBoardPopup();
 
-protected:
-    void afterAnimComplete() override;
-
 private:
     void listLeaders();
     void showOwnStanding();
-    void onCloseTapped();
 
     Ref<Sprite> _playerRank;
 };

@@ -22,6 +22,7 @@ RoomPasswordPopup::RoomPasswordPopup(QString roomId)
       _error(_display->child<TextField>("wrongPwd_txt"))
 {
     setPosition(PLACE);
+    centerAcrossWhenShown();
     localise("password_title", "password_title");
     localise("password_prompt", "password_prompt");
     localise("ok_btn", "password_ok_btn");
@@ -29,12 +30,6 @@ RoomPasswordPopup::RoomPasswordPopup(QString roomId)
     onTap("enterPassword_txt", this, &RoomPasswordPopup::onFieldTapped);
     onTap("ok_btn", this, &RoomPasswordPopup::onOk);
     onTap("close_btn", this, &RoomPasswordPopup::onClose);
-}
-
-void RoomPasswordPopup::playAnim()
-{
-    centerDisplayAcross();
-    RummyPopup::playAnim();
 }
 
 void RoomPasswordPopup::onFieldTapped()
@@ -59,9 +54,7 @@ void RoomPasswordPopup::join()
 void RoomPasswordPopup::onClose()
 {
     playButtonSound();
-    GameEvent removal(GameEvent::HUD_REMOVE_EVENT, true);
-    removal.arg = "close_btn";
-    dispatchEvent(removal);
+    raiseForControl(GameEvent::HUD_REMOVE_EVENT, "close_btn");
     close();
 }
 

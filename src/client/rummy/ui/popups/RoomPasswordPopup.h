@@ -10,7 +10,6 @@ public:
     explicit RoomPasswordPopup(QString roomId);
 
 private:
-    void playAnim() override;
     void onFieldTapped();
     void onOk();
     void join();

@@ -1,10 +1,18 @@
 #include "client/rummy/ui/popups/RummyPopup.h"
 
 #include "client/rummy/assets/RummyAssetManager.h"
+#include "client/rummy/controllers/MainSoundManager.h"
+#include "client/rummy/events/GameEvent.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/platform/PlatformDetails.h"
 
 namespace kardelo {
+
+namespace {
+
+constexpr double ENLARGEMENT = 1.2;
+
+} // namespace
 
 RummyPopup::RummyPopup(const Ref<ClipClass>& displayClass, bool modal) : Popup(modal)
 {
@@ -12,9 +20,29 @@ RummyPopup::RummyPopup(const Ref<ClipClass>& displayClass, bool modal) : Popup(m
         loadCompleteListener(displayClass->create<Sprite>());
 }
 
+void RummyPopup::show()
+{
+    if (_centersAcross && _containerReady && _display)
+        centerDisplayAcross();
+    Popup::show();
+}
+
 Ref<ClipClass> RummyPopup::bundled(const QString& linkageName)
 {
     return RummyAssetManager::getInstance()->getAssetClass(linkageName);
+}
+
+void RummyPopup::closeWithSound()
+{
+    playButtonSound();
+    close();
+}
+
+void RummyPopup::raiseForControl(const QString& type, const QString& control)
+{
+    GameEvent event(type, true);
+    event.arg = control;
+    dispatchEvent(event);
 }
 
 void RummyPopup::localise(const QString& path, const QString& key) const
@@ -29,10 +57,17 @@ void RummyPopup::localise(const QString& path, const QString& key) const
         locale->setMovieClipText(target.cast<Sprite>(), key);
 }
 
-void RummyPopup::placeAtScreenCenter()
+void RummyPopup::placeAtShareOfScreen(QPointF share)
 {
     const auto platform = PlatformDetails::getInstance();
-    setPosition(platform->screenWidth() / 2, platform->screenHeight() / 2);
+    setPosition(share.x() * platform->screenWidth(), share.y() * platform->screenHeight());
+}
+
+void RummyPopup::placeEnlarged(QPointF share)
+{
+    setScale(ENLARGEMENT);
+    placeAtShareOfScreen(share);
+    centerAcrossWhenShown();
 }
 
 void RummyPopup::centerDesignOnScreen()

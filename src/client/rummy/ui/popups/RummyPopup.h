@@ -14,13 +14,23 @@ public:
     /// Without a class the popup has no display, and is never shown.
     explicit RummyPopup(const Ref<ClipClass>& displayClass = nullptr, bool modal = true);
 
+    void show() override;
+
 protected:
+    /// Where most enlarged popups stand, in shares of the screen's width and height.
+    static constexpr QPointF USUAL_PLACE{0.15, 0.1};
+
     /// The class of that linkage name in the loaded bundles; empty when there is none.
     static Ref<ClipClass> bundled(const QString& linkageName);
 
     void playAnim() override { afterAnimComplete(); }
     /// Removes the popup. For a subclass whose own closing animation has ended.
     void skipCloseAnim() { Popup::playCloseAnim(); }
+
+    /// For a close button that is heard.
+    void closeWithSound();
+    /// Raises a bubbling `GameEvent` whose whole argument is the name of a control.
+    void raiseForControl(const QString& type, const QString& control);
 
     Ref<MovieClip> clip() const { return _display.cast<MovieClip>(); }
     /// Listens for taps on a child of the clip, named by its dotted path.
@@ -32,12 +42,21 @@ protected:
     /// Writes the language's text into a field, a button or the fields of a clip, named by its dotted path.
     void localise(const QString& path, const QString& key) const;
 
+    /// Puts the origin at shares of the screen's width and height.
+    void placeAtShareOfScreen(QPointF share);
     /// For a clip that is drawn around its origin.
-    void placeAtScreenCenter();
+    void placeAtScreenCenter() { placeAtShareOfScreen({0.5, 0.5}); }
+    /// For a clip that is designed small: enlarges it, places it, and centres it across.
+    void placeEnlarged(QPointF share = USUAL_PLACE);
     /// For a clip that is drawn in the coordinates of the design: centres the design on a screen of another shape.
     void centerDesignOnScreen();
-    /// Moves the clip sideways inside the popup, to the middle of the screen. Call it once the popup is shown.
+    /// Has the clip moved sideways inside the popup, to the middle of the screen, once the popup has its final scale.
+    void centerAcrossWhenShown() { _centersAcross = true; }
+
+private:
     void centerDisplayAcross();
+
+    bool _centersAcross = false;
 };
 
 } // namespace kardelo

@@ -20,8 +20,9 @@ constexpr auto HELP_PAGE = "/rummy/rummy2/helpfiles4/helpfiles/sns.html";
 } // namespace
 
 SettingsPopup::SettingsPopup()
-    : MenuPopup(RummyAssets::SETTINGS_POPUP), _settings(LocalStorage::getInstance()->usersettings())
+    : RummyPopup(bundled(RummyAssets::SETTINGS_POPUP)), _settings(LocalStorage::getInstance()->usersettings())
 {
+    placeEnlarged();
     showSoundState();
     for (const char* name : {"settings_popup_title_txt", "sound_label", "sound_note", "reset_login_label",
                              "reset_login_note", "reset_login_btn", "others_label", "help_btn", "policy_btn"})

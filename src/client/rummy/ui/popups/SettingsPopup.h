@@ -1,12 +1,12 @@
 #pragma once
 
 #include "client/rummy/classes/UserSettings.h"
-#include "client/rummy/ui/popups/MenuPopup.h"
+#include "client/rummy/ui/popups/RummyPopup.h"
 
 namespace kardelo {
 
 /// The sound switch, forgetting the login, the help and privacy pages, and a way to the chip shop.
-class SettingsPopup : public MenuPopup {
+class SettingsPopup : public RummyPopup {
 public:
     SettingsPopup();
 

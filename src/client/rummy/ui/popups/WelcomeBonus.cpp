@@ -5,15 +5,14 @@
 #include "client/rummy/data/UserAction.h"
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
-#include "client/rummy/platform/PlatformDetails.h"
 #include "client/rummy/player/Player.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/core/Configuration.h"
 
 namespace kardelo {
 
 namespace {
 
-constexpr double ENLARGEMENT = 1.2;
 /// As shares of the screen's width and height.
 constexpr QPointF PLACE{0.2, 0.1};
 
@@ -25,24 +24,16 @@ WelcomeBonus::WelcomeBonus(qint64 chips) : RummyPopup(RummyEmbeddedAssets::Welco
 
 void WelcomeBonus::init()
 {
-    const auto platform = PlatformDetails::getInstance();
-    setScale(ENLARGEMENT);
-    setPosition(platform->screenWidth() * PLACE.x(), platform->screenHeight() * PLACE.y());
+    placeEnlarged(PLACE);
 
     localise("title_txt", "welcome_bonus_title");
     localise("message_txt", "welcome_bonus_text");
     localise("shareBtn", "share_btn");
     localise("closeBtn", "collect_btn");
-    _display->child<TextField>("chips_txt")->setText("$ " + QString::number(_chips));
+    _display->child<TextField>("chips_txt")->setText(chipsText(_chips));
 
     onTap("shareBtn", this, &WelcomeBonus::share);
     onTap("closeBtn", this, &WelcomeBonus::close);
-}
-
-void WelcomeBonus::show()
-{
-    RummyPopup::show();
-    centerDisplayAcross();
 }
 
 void WelcomeBonus::share()

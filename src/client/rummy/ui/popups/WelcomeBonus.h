@@ -11,7 +11,6 @@ public:
 
     /// Places the popup, and sets its texts and buttons.
     void init();
-    void show() override;
 
 private:
     void share();

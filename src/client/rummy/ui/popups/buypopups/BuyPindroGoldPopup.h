@@ -11,6 +11,8 @@ public:
 
     /// Shows the player's present gold.
     void updateBuyResult();
+    /// What the pack that was chosen last costs in the social network's credits.
+    qint64 selectedCredits() const { return lastChosenPack().Credits; }
 
 private:
     // The billing service has no pack numbers for these products, so a purchase would be paid and never credited.

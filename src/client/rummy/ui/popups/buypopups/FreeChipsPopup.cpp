@@ -1,7 +1,6 @@
 #include "client/rummy/ui/popups/buypopups/FreeChipsPopup.h"
 
 #include "client/Global.h"
-#include "client/common/utils/UIUtils.h"
 #include "client/rummy/assets/RummyAssets.h"
 #include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/core/utils/Const.h"
@@ -11,21 +10,13 @@
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/player/Player.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
 
-namespace {
-
-void greyOut(const Ref<DisplayObject>& button)
+FreeChipsPopup::FreeChipsPopup() : RummyPopup(bundled(RummyAssets::FREE_CHIPS_POPUP))
 {
-    constexpr double BRIGHTNESS = 35, CONTRAST = -55, HUE = 40;
-    UIUtils::enableDisplay(button, false, BRIGHTNESS, CONTRAST, HUE);
-}
-
-} // namespace
-
-FreeChipsPopup::FreeChipsPopup() : MenuPopup(RummyAssets::FREE_CHIPS_POPUP)
-{
+    placeEnlarged();
     onTap("refill_btn", this, &FreeChipsPopup::onRefill);
     onTap("invitefriends_btn", this, &FreeChipsPopup::onInvite);
     onTap("freechips_offer_btn", this, &FreeChipsPopup::close);
@@ -64,15 +55,12 @@ void FreeChipsPopup::showBalance()
     if (!field)
         return;
     const auto locale = LocaleManager::getInstance();
-    const QString amount = "$ " + QString::number(Global::player()->Chips());
-    locale->setCurrentFormat(field);
-    field->setText(localised("freechip_currentbal_txt") + locale->getComposedString("freechip_currentbal_val", amount));
+    const QString amount = chipsText(Global::player()->Chips());
+    showText(field,
+             localised("freechip_currentbal_txt") + locale->getComposedString("freechip_currentbal_val", amount));
 
-    if (const int begin = int(field->text().indexOf(amount)); begin >= 0) {
-        TextFormat format = locale->getEngFormat();
-        format.bold = true;
-        field->setTextFormat(format, begin, begin + int(amount.size()));
-    }
+    if (const NameSpan span = NameSpan::of(amount, field->text()); !span.isEmpty())
+        field->setTextFormat(locale->getEngFormat().merged({.bold = true}), span.start, span.end);
 }
 
 void FreeChipsPopup::onRefill()

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/rummy/ui/popups/MenuPopup.h"
+#include "client/rummy/ui/popups/RummyPopup.h"
 
 namespace kardelo {
 
 /// The ways to chips that cost nothing: the refill, inviting friends, and offers. Every button closes it.
-class FreeChipsPopup : public MenuPopup {
+class FreeChipsPopup : public RummyPopup {
 public:
     FreeChipsPopup();
 

@@ -19,8 +19,12 @@ constexpr double DISABLED_BRIGHTNESS = -60;
 } // namespace
 
 PackShop::PackShop(const Design& design)
-    : MenuPopup(design.linkageName, design.place), _design(design), _buyButton(_display->child("buy_btn"))
+    : RummyPopup(bundled(design.linkageName)),
+      _design(design),
+      _records(GameData::get().creditDetails),
+      _buyButton(_display->child("buy_btn"))
 {
+    placeEnlarged(design.place);
     onTap(design.closeButton, this, &PackShop::handleCloseClick);
     onTap("buy_btn", this, &PackShop::buyButonClickedHandeler);
     setItemDataSet();
@@ -29,14 +33,13 @@ PackShop::PackShop(const Design& design)
 
 void PackShop::setItemDataSet()
 {
-    const std::vector<CreditsInfo>& records = GameData::get().creditDetails;
     for (int position = 0; position < std::ssize(_design.productIds); ++position) {
         const auto pack = _display->child<Sprite>(QString("mc%1").arg(position + 1));
-        if (position >= std::ssize(records)) {
+        if (position >= std::ssize(_records)) {
             pack->setVisible(false);
             continue;
         }
-        const CreditsInfo& record = records[position];
+        const CreditsInfo& record = _records[position];
         pack->child<TextField>("amount_txt")->setText(QString::number(record.Currency));
         pack->child<TextField>("bg.txtCont.chips_txt")->setText(QString::number(record.*_design.amount));
         pack->setButtonMode(true);
@@ -55,6 +58,7 @@ void PackShop::itemMouseClick(int position)
         return;
     }
     _selectedProduct = _design.productIds[position];
+    _lastChosenPack = _records[position];
     appendDiagnostic(diagnostics(), "Selected " + _selectedProduct);
     highlight(position);
     _buyButton->setY(_packs[position]->y() + _design.buyOffset);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "client/rummy/data/Records.h"
-#include "client/rummy/ui/popups/MenuPopup.h"
+#include "client/rummy/ui/popups/RummyPopup.h"
 
 #include <span>
 
 namespace kardelo {
 
 /// What the two shops share: a row for each pack that the server lists, at most one of them chosen, and Buy beside it.
-class PackShop : public MenuPopup {
+class PackShop : public RummyPopup {
 protected:
     struct Design {
         const char* linkageName;
@@ -28,6 +28,7 @@ protected:
 
     /// Empty while nothing is chosen.
     const QString& selectedProduct() const { return _selectedProduct; }
+    const CreditsInfo& lastChosenPack() const { return _lastChosenPack; }
     void forgetSelection() { _selectedProduct.clear(); }
 
     /// Buy was tapped, and the billing service is ready.
@@ -44,11 +45,14 @@ private:
     void highlight(std::optional<int> position);
 
     Design _design;
+    /// The server may send its list again while the shop is open.
+    std::vector<CreditsInfo> _records;
     std::vector<Ref<Sprite>> _packs;
     Ref<DisplayObject> _buyButton;
     std::optional<int> _highlighted;
     /// Outlasts the highlight while the billing service starts.
     QString _selectedProduct;
+    CreditsInfo _lastChosenPack;
 };
 
 } // namespace kardelo

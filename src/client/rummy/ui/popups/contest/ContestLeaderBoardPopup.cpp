@@ -7,7 +7,7 @@
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/popups/contest/ContestLeaderItemData.h"
 #include "client/rummy/ui/utils/Scrollbar.h"
-#include "client/utils/ImageLoader.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
 
@@ -30,6 +30,7 @@ ContestLeaderBoardPopup::ContestLeaderBoardPopup(const std::vector<ContestLeader
     addRows(entrants);
     addScrollbar();
     centerDesignOnScreen();
+    centerAcrossWhenShown();
 }
 
 void ContestLeaderBoardPopup::close()
@@ -40,17 +41,11 @@ void ContestLeaderBoardPopup::close()
     RummyPopup::close();
 }
 
-void ContestLeaderBoardPopup::afterAnimComplete()
-{
-    centerDisplayAcross();
-    RummyPopup::afterAnimComplete();
-}
-
 void ContestLeaderBoardPopup::showWinner(const ContestLeaderInfo& winner)
 {
     _display->child<TextField>("winner_txt")->setText(winner.PlayerName);
-    _display->child<Sprite>("PlayerIcon.imgHolder")
-        ->addChild(make<ImageLoader>(0, 0, GameData::getFacebookPath(winner.FacebookID), false));
+    showPicture(_display->child<Sprite>("PlayerIcon.imgHolder"), GameData::getFacebookPath(winner.FacebookID),
+                PictureSize::Natural);
 }
 
 void ContestLeaderBoardPopup::addRows(const std::vector<ContestLeaderInfo>& entrants)

@@ -18,9 +18,6 @@ public:
 
     const std::vector<Ref<ContestLeaderItemData>>& rows() const { return _rows; }
 
-protected:
-    void afterAnimComplete() override;
-
 private:
     void showWinner(const ContestLeaderInfo& winner);
     void addRows(const std::vector<ContestLeaderInfo>& entrants);

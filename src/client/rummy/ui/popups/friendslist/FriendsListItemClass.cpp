@@ -21,7 +21,7 @@
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/UserInterface.h"
-#include "client/utils/ImageLoader.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/TextField.h"
 #include "runtime/room/RoomEvents.h"
@@ -68,8 +68,7 @@ FriendsListItemClass::FriendsListItemClass(FriendInfo person, bool isBuddy, cons
     nameField()->setText(_friend.FacebookName);
     nameField()->setMouseEnabled(false);
     const auto photoFrame = _display->child<Sprite>("_friendPhotoFrame");
-    photoFrame->addChild(
-        make<ImageLoader>(photoFrame->width(), photoFrame->height(), _friend.ProfileImageURL(), false));
+    showPicture(photoFrame, _friend.ProfileImageURL(), PictureSize::Natural);
     photoFrame->setInputEnabled(false);
 
     const auto locale = LocaleManager::getInstance();

@@ -6,17 +6,12 @@
 #include "client/rummy/externals/ProfileLookup.h"
 #include "client/rummy/externals/sfs/SmartFoxClient.h"
 #include "client/rummy/managers/LocaleManager.h"
-#include "client/rummy/platform/PlatformDetails.h"
 #include "client/rummy/ui/popups/friendslist/FriendsListItemClass.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
 
 namespace {
-
-constexpr double SCALE = 1.2;
-/// As shares of the screen.
-constexpr double LEFT = 0.15;
-constexpr double TOP = 0.1;
 
 constexpr QPointF PANE_POSITION(20, 65);
 /// The pane shows this share of the scaled popup, less the margins.
@@ -28,9 +23,7 @@ constexpr double ROW_GAP = 3;
 
 FriendsListPopup::FriendsListPopup() : RummyPopup(bundled(RummyAssets::ONLINEPLAYERSLIST_POPUP))
 {
-    const auto platform = PlatformDetails::getInstance();
-    scaleBy(SCALE);
-    setPosition(LEFT * platform->screenWidth(), TOP * platform->screenHeight());
+    placeEnlarged();
     clip()->gotoAndStop(1);
     _onlineCount = SmartFoxClient::getInstance()->getOnlineBuddiesCount();
     addScrollPane();
@@ -46,7 +39,7 @@ FriendsListPopup::FriendsListPopup() : RummyPopup(bundled(RummyAssets::ONLINEPLA
 
 void FriendsListPopup::playAnim()
 {
-    centerDisplayAcross();
+    // The pane is no child of the clip, which has just been centred.
     _scrollPane->setPosition(_display->position() + PANE_POSITION);
     RummyPopup::playAnim();
 }
@@ -64,9 +57,7 @@ void FriendsListPopup::addScrollPane()
 {
     const QSizeF area = QSizeF(width(), height()) * PANE_SHARE - PANE_MARGINS;
     const auto content = _display->child<Sprite>("listContainer_Mc");
-    _scrollPane = addChild(make<GestureScrollPane>());
-    _scrollPane->setSource(content);
-    _scrollPane->setArea(area.width(), area.height());
+    _scrollPane = addChild(makeScrollPane(content, {PANE_POSITION, area}));
 
     invitedContainer = content->addChild(make<Sprite>());
     buddyContainer = content->addChild(make<Sprite>());

@@ -13,6 +13,7 @@
 #include "client/rummy/ui/UserInterface.h"
 #include "client/rummy/ui/popups/giftachievements/ProfileSlots.h"
 #include "client/rummy/ui/screens/lobby/BaseHUD.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
 
@@ -41,8 +42,7 @@ void writeDetails(const Ref<TextField>& field, int id)
 {
     QString text = AchievementSlot::label("achievement_details", id);
     const int colorChange = int(text.indexOf(COLOR_CHANGE));
-    LocaleManager::getInstance()->setCurrentFormat(field);
-    field->setText(text.remove(COLOR_CHANGE));
+    showText(field, text.remove(COLOR_CHANGE));
     field->setTextFormat({.color = DETAILS_FIRST_COLOR});
     if (colorChange >= 0)
         field->setTextFormat({.color = DETAILS_SECOND_COLOR}, colorChange, field->length());
@@ -62,7 +62,7 @@ GiftAchievementsPopup::GiftAchievementsPopup(const std::vector<int>& achievedIds
     onTap("btnStore", this, &GiftAchievementsPopup::onUse);
     onTap("closeButton", this, &GiftAchievementsPopup::close);
     _display->child("btnShare")->setVisible(false);
-    UIUtils::enableDisplay(_display->child("btnStore"), false, 35, -55, 40, -100);
+    greyOut(_display->child("btnStore"));
 
     localise("tabA.achievements_tab_label", "achievements_tab_label");
     localise("tabG.gift_inventory_tab_label", "gift_inventory_tab_label");
@@ -72,12 +72,7 @@ GiftAchievementsPopup::GiftAchievementsPopup(const std::vector<int>& achievedIds
 
     setPosition(0, TOP * PlatformDetails::getInstance()->minimumScale());
     setScale(SCALE);
-}
-
-void GiftAchievementsPopup::afterAnimComplete()
-{
-    centerDisplayAcross();
-    CloseByTapPopup::afterAnimComplete();
+    centerAcrossWhenShown();
 }
 
 void GiftAchievementsPopup::makeGiftPane()
@@ -115,10 +110,9 @@ void GiftAchievementsPopup::showTab(Tab tab)
     hideDetails();
 
     const auto locale = LocaleManager::getInstance();
-    const auto info = _display->child<TextField>("infoTxt");
-    locale->setCurrentFormat(info);
-    info->setText(showsGifts ? locale->getComposedString("infoTxt_gifts", int(_gifts.size()))
-                             : locale->getComposedString("infoTxt_achievements", _achievedCount));
+    showText(_display->child<TextField>("infoTxt"),
+             showsGifts ? locale->getComposedString("infoTxt_gifts", int(_gifts.size()))
+                        : locale->getComposedString("infoTxt_achievements", _achievedCount));
 }
 
 void GiftAchievementsPopup::onAchievementTap(int id)

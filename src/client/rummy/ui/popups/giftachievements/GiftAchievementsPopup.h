@@ -20,8 +20,6 @@ public:
                           std::vector<ProfileGift> gifts = {});
 
 private:
-    void afterAnimComplete() override;
-
     void makeGiftPane();
     void makeAchievementPane(const std::vector<int>& achievedIds);
     void showTab(Tab tab);

@@ -2,10 +2,9 @@
 
 #include "client/generic/ui/GestureScrollPane.h"
 #include "client/rummy/assets/RummyAssets.h"
-#include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/popups/giftachievements/ProfileSlots.h"
-#include "client/rummy/ui/popups/gifts/GiftDisplay.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
 
@@ -26,7 +25,7 @@ PlayerGiftAchievementsPopup::PlayerGiftAchievementsPopup(const std::vector<int>&
     setProfileData(profile);
     showCount(int(achievedIds.size()));
     localise("achievement_label", "achievement_label");
-    onTap("closeButton", this, &PlayerGiftAchievementsPopup::onClose);
+    onTap("closeButton", this, &PlayerGiftAchievementsPopup::closeWithSound);
     setScale(SCALE);
     placeAtScreenCenter();
 }
@@ -35,7 +34,7 @@ void PlayerGiftAchievementsPopup::setProfileData(const ProfileInfo& profile)
 {
     _display->child<TextField>("PlayerName")->setText(profile.name);
     _display->child("levelBar.LevelSchroll")->setScaleX(std::clamp(profile.levelShare, 0.0, 1.0));
-    showPicture(_display->child<Sprite>("playerImage.imgHolder"), profile.pictureUrl, false);
+    showPicture(_display->child<Sprite>("playerImage.imgHolder"), profile.pictureUrl, PictureSize::Natural);
     _display->child<TextField>("leveltNametxt")->setText(QString::number(profile.level) + ' ' + profile.levelTitle);
 }
 
@@ -51,18 +50,9 @@ void PlayerGiftAchievementsPopup::showAchievements(const std::vector<int>& achie
 
 void PlayerGiftAchievementsPopup::showCount(int count)
 {
-    const auto locale = LocaleManager::getInstance();
-    const auto field = _display->child<TextField>("achievementCountTxt");
     const QString label = localised("achievementCountTxt") + ' ';
-    locale->setCurrentFormat(field);
-    field->setText(label + QString::number(count));
-    locale->setEngFormat(field, int(label.size()), field->length());
-}
-
-void PlayerGiftAchievementsPopup::onClose()
-{
-    playButtonSound();
-    close();
+    const QString text = label + QString::number(count);
+    showText(_display->child<TextField>("achievementCountTxt"), text, {int(label.size()), int(text.size())});
 }
 
 } // namespace kardelo

@@ -15,7 +15,6 @@ public:
 private:
     void showAchievements(const std::vector<int>& achievedIds);
     void showCount(int count);
-    void onClose();
 };
 
 } // namespace kardelo

@@ -3,7 +3,8 @@
 #include "client/generic/ui/GestureScrollPane.h"
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
 #include "client/rummy/managers/LocaleManager.h"
-#include "client/rummy/ui/popups/gifts/GiftDisplay.h"
+#include "client/rummy/ui/popups/gifts/GiftName.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/TextField.h"
 
 namespace kardelo {
@@ -44,9 +45,7 @@ GiftAchievementsPopupAchivSlot::GiftAchievementsPopupAchivSlot(int id, bool isAc
         return;
     }
 
-    const auto caption = _display->child<TextField>("achievement_icon_name");
-    LocaleManager::getInstance()->setCurrentFormat(caption);
-    caption->setText(label("achievement_icon_name", id));
+    showText(_display->child<TextField>("achievement_icon_name"), label("achievement_icon_name", id));
     setButtonMode(true);
     if (!isAchieved)
         setFilters({GREY});
@@ -72,10 +71,8 @@ Ref<GestureScrollPane> SlotGrid::makePane(const std::vector<Ref<ProfileSlot>>& s
     for (int i = 0; i < std::ssize(slots); ++i)
         content->addChild(slots[i])->setPosition(left + i % COLUMNS * columnPitch, TOP + i / COLUMNS * LINE_PITCH);
 
-    const auto pane = make<GestureScrollPane>();
+    const auto pane = makeScrollPane(content, {QPointF(), area});
     pane->setScale(scale);
-    pane->setArea(area.width(), area.height());
-    pane->setSource(content);
     return pane;
 }
 

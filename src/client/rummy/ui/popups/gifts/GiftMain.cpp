@@ -3,7 +3,6 @@
 #include "client/Global.h"
 #include "client/common/utils/UIUtils.h"
 #include "client/rummy/assets/RummyAssets.h"
-#include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/data/GameData.h"
 #include "client/rummy/externals/SNManager.h"
 #include "client/rummy/externals/SNManagerFactory.h"
@@ -11,9 +10,10 @@
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/managers/LocaleVO.h"
 #include "client/rummy/player/Player.h"
-#include "client/rummy/ui/popups/gifts/GiftDisplay.h"
+#include "client/rummy/ui/popups/gifts/GiftName.h"
 #include "client/rummy/ui/popups/gifts/GiftPurchase.h"
 #include "client/rummy/ui/popups/gifts/GiftsSystemPopop.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
 
@@ -31,7 +31,7 @@ constexpr auto LANGUAGE_OF_THE_ART = "en";
 GiftMain::GiftMain(const std::vector<std::vector<GiftShopItemInfo>>& catalogue, GiftMode mode)
     : RummyPopup(bundled(RummyAssets::GIFT_MAIN))
 {
-    onTap("closeButton", this, &GiftMain::onClose);
+    onTap("closeButton", this, &GiftMain::closeWithSound);
     onTap("btnBuyGift", this, &GiftMain::onBuy);
     onTap("btnGiftToAll", this, &GiftMain::onGiftToAll);
     setBuyEnabled(false);
@@ -96,7 +96,7 @@ void GiftMain::onPick(const GiftsSystemPopop& view)
     showPicture(_display->child<Sprite>("playerGiftImg"), view.selectedImagePath());
     _display->child<TextField>("giftName_txt")
         ->setText(localisedGiftName(view.selectedGiftID(), view.selectedGiftName()));
-    _display->child<TextField>("giftPrice_txt")->setText("$ " + QString::number(view.selectedGiftPrice()));
+    _display->child<TextField>("giftPrice_txt")->setText(chipsText(view.selectedGiftPrice()));
     if (_isForAll)
         setForTable(true);
 }
@@ -134,23 +134,14 @@ void GiftMain::onBuy()
         close();
 }
 
-void GiftMain::onClose()
-{
-    playButtonSound();
-    close();
-}
-
 void GiftMain::updatePlayerText()
 {
     if (_isForTable || _recieverName.isEmpty())
         return localise("player_txt", _isForTable ? "for_all_label" : "for_you_label");
 
-    const auto locale = LocaleManager::getInstance();
-    const auto field = _display->child<TextField>("player_txt");
     const QString name = _recieverName.size() > LONGEST_NAME ? _recieverName.left(LONGEST_NAME) + "..." : _recieverName;
-    locale->setCurrentFormat(field);
-    field->setText(locale->getComposedString("for_player_label", name));
-    locale->setEngFormat(field, 0, int(name.size()));
+    showText(_display->child<TextField>("player_txt"),
+             LocaleManager::getInstance()->getComposedString("for_player_label", name), NameSpan::atStart(name));
 }
 
 void GiftMain::updateLocale()

@@ -23,7 +23,6 @@ private:
     void setForTable(bool isForTable);
     void onGiftToAll();
     void onBuy();
-    void onClose();
 
     void updatePlayerText();
     void updateLocale();

@@ -1,7 +1,8 @@
 #include "client/rummy/ui/popups/gifts/GiftSystemItem.h"
 
 #include "client/rummy/assets/RummyEmbeddedAssets.h"
-#include "client/rummy/ui/popups/gifts/GiftDisplay.h"
+#include "client/rummy/ui/popups/gifts/GiftName.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/TextField.h"
 
 namespace kardelo {

@@ -9,7 +9,8 @@
 #include "client/rummy/externals/SNManagerFactory.h"
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
 #include "client/rummy/managers/LocaleManager.h"
-#include "client/rummy/ui/popups/gifts/GiftDisplay.h"
+#include "client/rummy/ui/popups/gifts/GiftName.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/TextField.h"
 
@@ -53,9 +54,9 @@ void InboxItem::onUserName(const UserNameObtainedEvent& event)
 {
     if (event.FacebookID() != _gift.Sender)
         return;
-    const auto field = _display->child<TextField>("playerName_txt");
-    field->setText(event.FacebookName() + localised("opponent_sent_gift"));
-    LocaleManager::getInstance()->setEngFormat(field, 0, int(event.FacebookName().size()));
+    const QString name = event.FacebookName();
+    showText(_display->child<TextField>("playerName_txt"), name + localised("opponent_sent_gift"),
+             NameSpan::atStart(name));
 }
 
 } // namespace kardelo

@@ -9,6 +9,7 @@
 #include "client/rummy/platform/PlatformDetails.h"
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/popups/inbox/InboxItem.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/PropertyTween.h"
 
 namespace kardelo {
@@ -31,10 +32,7 @@ constexpr Milliseconds ROW_MOVE_TIME = 200;
 
 } // namespace
 
-InboxPopup::InboxPopup()
-    : CloseByTapPopup(bundled(RummyAssets::INBOX_POPUP)),
-      _pane(_display->addChild(make<GestureScrollPane>())),
-      _container(make<Sprite>())
+InboxPopup::InboxPopup() : CloseByTapPopup(bundled(RummyAssets::INBOX_POPUP)), _container(make<Sprite>())
 {
     for (const GiftItemInfo& gift : GameData::get().receivedGiftList)
         addRow(make<InboxItem>(gift, int(_rows.size())));
@@ -44,20 +42,13 @@ InboxPopup::InboxPopup()
     _display->child("mcBackGround")->setHeight(panelHeight);
     _display->child("mcFooter")->setY(panelHeight);
     _paneHeight = panelHeight - PANE_MARGINS;
-    _pane->setPosition(PANE_PLACE);
-    _pane->setArea(PANE_WIDTH, _paneHeight);
-    _pane->setSource(_container);
+    _pane = _display->addChild(makeScrollPane(_container, {PANE_PLACE, QSizeF(PANE_WIDTH, _paneHeight)}));
 
     localise("title_txt", "inbox_title_label");
     onTap("closeButton", this, &InboxPopup::close);
     setPosition(PLACE * PlatformDetails::getInstance()->minimumScale());
     setScale(SCALE);
-}
-
-void InboxPopup::afterAnimComplete()
-{
-    centerDisplayAcross();
-    CloseByTapPopup::afterAnimComplete();
+    centerAcrossWhenShown();
 }
 
 void InboxPopup::addRow(const Ref<InboxItem>& row)

@@ -15,8 +15,6 @@ public:
     const std::vector<Ref<InboxItem>>& rows() const { return _rows; }
 
 private:
-    void afterAnimComplete() override;
-
     void addRow(const Ref<InboxItem>& row);
     void take(const Ref<InboxItem>& row, bool useNow);
     void removeRow(const Ref<InboxItem>& row);

@@ -13,6 +13,7 @@
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/screens/lobby/tableslist/ChooseTablePopup.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/PropertyTween.h"
 #include "runtime/room/RoomEvents.h"
 
@@ -44,7 +45,8 @@ BuddyInvitePopup::BuddyInvitePopup(QString inviterId, const QString& inviterName
     _display->child<MovieClip>("time_mc")->gotoAndStop(1);
     setPosition(LEFT, 0);
     scaleBy(SCALE);
-    showMessage(inviterName, message);
+    centerAcrossWhenShown();
+    showText(_display->child<TextField>("msg_txt"), inviterName + ' ' + message, NameSpan::atStart(inviterName));
     localise("accept_btn", "accept_btn_label");
     localise("decline_btn", "decline_btn_label");
 }
@@ -63,7 +65,6 @@ void BuddyInvitePopup::timerListener(Milliseconds time)
 
 void BuddyInvitePopup::playAnim()
 {
-    centerDisplayAcross();
     PropertyTween::start(this, OPENING_TIME, {.y = 0, .onComplete = {this, &BuddyInvitePopup::afterAnimComplete}});
 }
 
@@ -71,16 +72,6 @@ void BuddyInvitePopup::onClosing()
 {
     if (!_analyticsName.isEmpty())
         KontagentManager::playerEvent(_analyticsName, _inviterId);
-}
-
-void BuddyInvitePopup::showMessage(const QString& inviterName, const QString& message)
-{
-    const auto locale = LocaleManager::getInstance();
-    const auto field = _display->child<TextField>("msg_txt");
-    locale->setCurrentFormat(field);
-    field->setText(inviterName + ' ' + message);
-    if (!inviterName.isEmpty())
-        locale->setEngFormat(field, 0, int(inviterName.size()));
 }
 
 void BuddyInvitePopup::listenTo(const QString& button, void (BuddyInvitePopup::*action)())

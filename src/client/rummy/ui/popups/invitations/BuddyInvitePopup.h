@@ -24,7 +24,6 @@ private:
     void playAnim() override;
     void onClosing() override;
 
-    void showMessage(const QString& inviterName, const QString& message);
     void listenTo(const QString& button, void (BuddyInvitePopup::*action)());
     void onAccept();
     void onDecline();

@@ -5,6 +5,7 @@
 #include "client/rummy/externals/KontagentManager.h"
 #include "client/rummy/externals/sfs/SmartFoxClient.h"
 #include "client/rummy/managers/LocaleManager.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/PropertyTween.h"
 #include "runtime/room/RoomEvents.h"
 
@@ -74,8 +75,7 @@ void InGameBuddyInvitePopup::showNotification(const QString& name, const QString
 {
     const auto locale = LocaleManager::getInstance();
     const auto field = _display->child<TextField>("notification_mc.msg_txt");
-    locale->setCurrentFormat(field);
-    field->setText(message);
+    showText(field, message);
     if (const NameSpan span = NameSpan::of(name, message); !span.isEmpty())
         field->setTextFormat(locale->getEngFormat().merged({.color = NAME_COLOR, .bold = true}), span.start, span.end);
     onTap("notification_mc.close_btn", this, &InGameBuddyInvitePopup::close);

@@ -3,15 +3,9 @@
 #include "client/common/controllers/TimerManager.h"
 #include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/data/GameData.h"
-#include "client/utils/ImageLoader.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
-
-NameSpan NameSpan::of(const QString& name, const QString& text)
-{
-    const int start = int(text.indexOf(name));
-    return start < 0 ? NameSpan() : NameSpan{start, start + int(name.size())};
-}
 
 InvitationPopup::InvitationPopup(const QString& linkageName, bool modal) : RummyPopup(bundled(linkageName), modal)
 {
@@ -54,9 +48,8 @@ void InvitationPopup::closeOnTap(const QString& path, std::function<void()> acti
 
 void InvitationPopup::showPictureOf(const QString& playerId)
 {
-    const auto frame = _display->child<Sprite>("ProfilePicMc");
-    frame->child<Sprite>("imgHolder")
-        ->addChild(make<ImageLoader>(frame->width(), frame->height(), GameData::getFacebookPath(playerId), false));
+    showPicture(_display->child<Sprite>("ProfilePicMc.imgHolder"), GameData::getFacebookPath(playerId),
+                PictureSize::Natural);
 }
 
 } // namespace kardelo

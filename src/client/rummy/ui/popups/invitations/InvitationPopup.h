@@ -2,17 +2,9 @@
 
 #include "client/common/interfaces/ITimerListener.h"
 #include "client/rummy/ui/popups/RummyPopup.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
-
-/// Where a player's name stands in a sentence. Both ends are 0 when it does not.
-struct NameSpan {
-    static NameSpan of(const QString& name, const QString& text);
-    bool isEmpty() const { return start == end; }
-
-    int start = 0;
-    int end = 0;
-};
 
 /// The base of the popups about invitations. Each keeps other invitations away for as long as it is up, is ticked
 /// once it has opened, and ends only once, however it is closed.

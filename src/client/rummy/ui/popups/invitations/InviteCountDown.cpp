@@ -2,6 +2,7 @@
 
 #include "client/rummy/assets/RummyAssets.h"
 #include "client/rummy/managers/LocaleManager.h"
+#include "client/rummy/ui/utils/Widgets.h"
 
 namespace kardelo {
 
@@ -51,13 +52,11 @@ void InviteCountDown::showCount()
 
 void InviteCountDown::showMessage(NameSpan nameSpan)
 {
-    const auto locale = LocaleManager::getInstance();
     const auto field = _display->child<TextField>("mcTextDisplay.msg_txt");
-    locale->setCurrentFormat(field);
-    field->setText(_msgToShow);
+    showText(field, _msgToShow);
     field->setY(field->textHeight() > LINE_HEIGHT ? TWO_LINES_Y : ONE_LINE_Y);
     if (!nameSpan.isEmpty())
-        locale->setEngFormat(field, nameSpan.start, nameSpan.end);
+        LocaleManager::getInstance()->setEngFormat(field, nameSpan.start, nameSpan.end);
 }
 
 } // namespace kardelo

@@ -12,7 +12,7 @@
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/DummyMeldArea.h"
 #include "client/rummy/ui/screens/game/rummygame/Joker.h"
-#include "client/utils/ImageLoader.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/Display.h"
 
 namespace kardelo {
@@ -113,7 +113,7 @@ void ScorecardPopup::addPlayer(const QString& name, const QString& pictureUrl, c
                                int mySeatNum)
 {
     const auto& [player, cards] = _rows.at(rowIndex);
-    player->child<Sprite>("playerIcon.imgHolder")->addChild(make<ImageLoader>(0, 0, pictureUrl, false));
+    showPicture(player->child<Sprite>("playerIcon.imgHolder"), pictureUrl, PictureSize::Natural);
     player->child<TextField>("playerName")->setText(name);
     player->child<TextField>("penalty_txt")->setText(QString::number(score.CurrentScore));
     player->child<TextField>("totalScore")->setText(QString::number(score.TotalScore));

@@ -18,6 +18,7 @@
 #include "client/rummy/ui/screens/game/boxes/DemoBoxes.h"
 #include "client/rummy/ui/screens/game/gamelog/GameLog.h"
 #include "client/rummy/ui/screens/game/rummygame/RummyGameView.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/Button.h"
 
 namespace kardelo {
@@ -70,7 +71,7 @@ void GameScreen::startGame(int whoseTurn, const Card& firstCard, const Card& jok
     KontagentManager::playerEvent("GameStarted");
     _isGameInProgressForMe = true;
     _table->startGame();
-    UIUtils::enableDisplay(_back2Lobby, false, 35, -55, 40, -100);
+    greyOut(_back2Lobby);
     if (_isPlayerHasTakenSeat || GameData::get().isPlayNow)
         GameData::get().isSpectator = false;
 

@@ -9,7 +9,7 @@
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/player/Player.h"
 #include "client/rummy/ui/screens/lobby/ExperienceBar.h"
-#include "client/utils/ImageLoader.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/TextField.h"
 
@@ -58,10 +58,11 @@ void BaseHUD::timerListener(Milliseconds time)
     refreshLevel(*player);
     if (std::exchange(previousChips, player->Chips()) != player->Chips())
         setChips(player->Chips());
+    previousGold = player->GoldBars();
     write("messageCount.txtMessageCount", QString::number(GameData::get().receivedGiftList.size()));
 
     if (_lastUpdateTime < 0)
-        loadPicture("playerInfo.profilePic.image", GameData::get().playerProfileLink);
+        showPicture(_display->child<Sprite>("playerInfo.profilePic.image"), GameData::get().playerProfileLink);
     _lastUpdateTime = time;
 }
 
@@ -83,8 +84,7 @@ void BaseHUD::refreshLevel(const Player& player)
 void BaseHUD::setChips(qint64 chips)
 {
     _chips = chips;
-    const QString digits = QString::number(chips);
-    write("coinBox.txtChips", digits.size() > MOST_DIGITS ? "$999999+" : "$ " + digits);
+    write("coinBox.txtChips", QString::number(chips).size() > MOST_DIGITS ? "$999999+" : chipsText(chips));
 }
 
 void BaseHUD::write(const QString& path, const QString& text)
@@ -107,17 +107,11 @@ void BaseHUD::handleMouseRollOver(const PointerEvent* rollOver)
 void BaseHUD::showKingOfTheDay()
 {
     const GameData& data = GameData::get();
-    loadPicture("kingOfTheDaytoolTip.image", GameData::getFacebookPath(data.kingFacebookID));
+    showPicture(_display->child<Sprite>("kingOfTheDaytoolTip.image"), GameData::getFacebookPath(data.kingFacebookID));
     write("kingOfTheDaytoolTip.name_txt", data.kingOfTheDayName);
     write("kingOfTheDaytoolTip.count_txt", QString::number(data.kingTotalWonGame));
     write("kingOfTheDaytoolTip.caption_txt", data.kingTotalWonGame == 1 ? "Game Won" : "Games Won");
     _display->child("kingOfTheDaytoolTip")->setVisible(true);
-}
-
-void BaseHUD::loadPicture(const QString& holderPath, const QString& url)
-{
-    const auto holder = _display->child<Sprite>(holderPath);
-    holder->addChild(make<ImageLoader>(holder->width(), holder->height(), url));
 }
 
 } // namespace kardelo

@@ -36,12 +36,13 @@ private:
     void write(const QString& path, const QString& text);
     void refreshLevel(const Player& player);
     void showKingOfTheDay();
-    void loadPicture(const QString& holderPath, const QString& url);
 
     Ref<ExperienceBar> _experienceBar;
     int previousLevel = -1;
     double previousXP = -1;
     qint64 previousChips = -1;
+    /// Is followed, but a phone's HUD does not show it.
+    qint64 previousGold = -1;
     qint64 _chips = -1;
     bool _isWaitingForKing = false;
     Milliseconds _lastUpdateTime = -1;

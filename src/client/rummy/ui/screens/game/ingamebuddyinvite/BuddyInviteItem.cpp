@@ -10,7 +10,7 @@
 #include "client/rummy/externals/sfs/requests/SocialRequests.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/screens/game/ingamebuddyinvite/InGameBuddyInviteList.h"
-#include "client/utils/ImageLoader.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/TextField.h"
 
@@ -20,8 +20,7 @@ BuddyInviteItem::BuddyInviteItem(FriendInfo person, int seatNumber, const QStrin
     : _friend(std::move(person)), _seatNumber(seatNumber)
 {
     setDisplay(RummyEmbeddedAssets::GameBuddyInviteItem_Mc->create<Sprite>());
-    const auto holder = _display->child<Sprite>("profilePic");
-    holder->addChild(make<ImageLoader>(holder->width(), holder->height(), _friend.ProfileImageURL(), false));
+    showPicture(_display->child<Sprite>("profilePic"), _friend.ProfileImageURL(), PictureSize::Natural);
 
     const auto name = _display->child<TextField>("nameTxt");
     name->setText(_friend.FacebookName);

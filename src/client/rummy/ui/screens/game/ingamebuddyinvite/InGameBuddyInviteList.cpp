@@ -8,6 +8,7 @@
 #include "client/rummy/externals/ProfileLookup.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/screens/game/ingamebuddyinvite/BuddyInviteItem.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/TextField.h"
 
 namespace kardelo {
@@ -44,10 +45,7 @@ void InGameBuddyInviteList::build()
     _display->child("closeBtn")->addEventListener(PointerEvent::TAP, this, [] { closeInstance(); });
 
     _listContainer = _display->child<Sprite>("listContainer");
-    _scrollPane = addChild(make<GestureScrollPane>());
-    _scrollPane->setPosition(PANE.topLeft());
-    _scrollPane->setSource(_listContainer);
-    _scrollPane->setArea(PANE.width(), PANE.height());
+    _scrollPane = addChild(makeScrollPane(_listContainer, PANE));
 
     LocaleManager::getInstance()->setFieldText(_display->child<TextField>("invite_friends_txt"), "invite_friends_txt");
 }

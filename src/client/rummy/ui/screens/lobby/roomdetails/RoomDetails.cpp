@@ -6,7 +6,7 @@
 #include "client/rummy/events/LobbyEvents.h"
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/sfs/requests/RoomRequests.h"
-#include "client/utils/ImageLoader.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/TextField.h"
 
 namespace kardelo {
@@ -25,8 +25,8 @@ void RoomPlayerDetails::show(const RoomPlayer& player)
     clip()->gotoAndStop(FILLED_FRAME);
     _display->child<TextField>("name_txt")->setText(player.Name);
     _display->child<TextField>("chips_txt")->setText("$ " + PGUtilities::getMoneyString(player.Chips));
-    _display->child<Sprite>("PlayerIcon.imgHolder")
-        ->addChild(make<ImageLoader>(0, 0, GameData::getFacebookPath(player.FacebookID), false));
+    showPicture(_display->child<Sprite>("PlayerIcon.imgHolder"), GameData::getFacebookPath(player.FacebookID),
+                PictureSize::Natural);
 }
 
 RoomDetails::RoomDetails(int roomId) : KardeloSprite(RummyEmbeddedAssets::LobbyScreen_RoomDetailsMc)

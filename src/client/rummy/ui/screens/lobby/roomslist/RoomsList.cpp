@@ -10,6 +10,7 @@
 #include "client/rummy/ui/screens/lobby/roomslist/RoomFilter.h"
 #include "client/rummy/ui/screens/lobby/roomslist/RoomItem.h"
 #include "client/rummy/ui/screens/lobby/roomslist/RoomListTabBtn.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/TextField.h"
 
 namespace kardelo {
@@ -57,10 +58,7 @@ void RoomsList::cleanUp()
 
 void RoomsList::addPane()
 {
-    _pane = _display->addChild(make<GestureScrollPane>());
-    _pane->setPosition(PANE_AREA.topLeft());
-    _pane->setArea(PANE_AREA.width(), PANE_AREA.height());
-    _pane->setSource(_container);
+    _pane = _display->addChild(makeScrollPane(_container, PANE_AREA));
 }
 
 void RoomsList::addFilters()

@@ -7,7 +7,6 @@
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/sfs/requests/RoomRequests.h"
 #include "client/rummy/managers/LocaleManager.h"
-#include "client/rummy/platform/PlatformDetails.h"
 #include "client/rummy/ui/UserInterface.h"
 
 namespace kardelo {
@@ -41,9 +40,9 @@ ChooseTablePopup::ChooseTablePopup()
     : RummyPopup(bundled(RummyAssets::CHOOSE_TABLE)),
       _lastTableSlected(LocalStorage::getInstance()->localuserprofile().lastTableSlected)
 {
-    const auto platform = PlatformDetails::getInstance();
     setScaleX(WIDTH_FACTOR);
-    setPosition(platform->screenWidth() * PLACE.x(), platform->screenHeight() * PLACE.y());
+    placeAtShareOfScreen(PLACE);
+    centerAcrossWhenShown();
 
     onTap("close_btn", this, &ChooseTablePopup::onCloseButton);
     onTap("playnow_btn", this, &ChooseTablePopup::onPlayNow);
@@ -73,12 +72,6 @@ void ChooseTablePopup::updateLastTableSlected(int stakeIndex, int lengthIndex)
     LocalUserProfile profile = LocalStorage::getInstance()->localuserprofile();
     profile.lastTableSlected = {stakeIndex, lengthIndex};
     LocalStorage::getInstance()->setLocaluserprofile(profile);
-}
-
-void ChooseTablePopup::show()
-{
-    RummyPopup::show();
-    centerDisplayAcross();
 }
 
 Ref<MovieClip> ChooseTablePopup::option(const Row& row, int index) const

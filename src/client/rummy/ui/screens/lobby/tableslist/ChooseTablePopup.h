@@ -17,8 +17,6 @@ public:
     /// Stores a choice on the device.
     static void updateLastTableSlected(int stakeIndex, int lengthIndex);
 
-    void show() override;
-
 private:
     struct Row;
     static const Row STAKES;
@@ -33,7 +31,7 @@ private:
     void findTable();
     void onCloseButton();
 
-    /// The stored choice, as it was when the finder was made.
+    /// The stored choice, as this finder knows it.
     std::array<int, 2> _lastTableSlected;
     std::vector<int> StakeRange;
     int TimeToSpend = -1;
