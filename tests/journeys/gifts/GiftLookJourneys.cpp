@@ -43,6 +43,18 @@ TEST_P(GiftLook, EveryGiftOfTheStoreHasAPictureAndANameInTheLanguage)
     EXPECT_EQ(giftCount, std::ssize(server::Gift::catalogue()));
 }
 
+TEST_P(GiftLook, TheWayToMoreChipsOpensOverTheStore)
+{
+    server.editPlayer(GUEST_ID, [](auto& player) { player.chips = 24; });
+    startToLobby(GetParam());
+    tapNamed("btnGift");
+    tapNamed("btnBuyGift");
+    look("gift-too-few-chips");
+    tapNamed("ok_btn");
+    look("gift-chip-shop");
+    EXPECT_TRUE(findShown("balanceChips_txt"));
+}
+
 TEST_P(GiftLook, GiftsAndAProfileAtTheTable)
 {
     startToLobby(GetParam());
