@@ -107,6 +107,8 @@ TEST_F(ResponseTest, AValueOutOfRangeDropsTheWholeResponse)
         {"GameStarted", "OpenJokerRank", 13},
         {"ShowScoreCard", "ScoreBoardData",
          List{scoreRow(0, true).put("Slots", List{Keys{{"Sequence", List{wireCard(9, 9)}}}})}},
+        {"Ready", "Round", INT32_MAX},
+        {"LevelUp", "LevelNumber", -1},
         {"NewAchievement", "AchievementID", 0},
         {"NewAchievement", "AchievementID", 28},
         {"ChipsAndGoldUpdated", "NewChips", std::nan("")},

@@ -168,7 +168,7 @@ private:
     room::TypedObject parameters() const override { return {{"SeatNo", InvitedSeatNo()}}; }
 };
 
-/// The same for a table that was made by an invitation.
+/// The same for a quick room, where the server picks the seat.
 class QuickJoinRequest : public JoinTableRequest {
 public:
     explicit QuickJoinRequest(Ref<room::Room> room, bool fromBuddyList = false, int invitedSeatNo = -1)

@@ -59,7 +59,7 @@ void onRoomCreated(const Response& r)
 
 RoomPlayer readRoomPlayer(const room::TypedObject& row)
 {
-    return {row.getText("FacebookID"), row.getText("Name"), row.getInt("Chips"), row.getInt("Level")};
+    return {row.getText("FacebookID"), row.getText("Name"), row.getInt("Chips"), readOrdinal(row, "Level")};
 }
 
 void onPlayersInRoom(const Response& r)

@@ -42,15 +42,14 @@ void onReady(const Response& r)
 {
     r.raise(GameStartedEvent(r.keys.getInt("WhoseTurn"), readCard(r, "FirstCard"), readCard(r, "OpenJoker"),
                              WireCard::readCards(r.keys.getArray("Cards")), r.keys.getInt("BetVal"),
-                             r.keys.getInt("Round")));
+                             readOrdinal(r.keys, "Round")));
 }
 
 void onGameStarted(const Response& r)
 {
     const auto joker = required(WireCard::fromNumbers(r.keys.getInt("OpenJokerSuit"), r.keys.getInt("OpenJokerRank")));
     const auto discard = r.keys.hasValue("DiscardedCard") ? readPileTop(r, "DiscardedCard") : nullptr;
-    // Counting in 64 bits keeps an absurd round from overflowing.
-    const int round = int(r.keys.getInt("Round") + qint64(1));
+    const int round = readOrdinal(r.keys, "Round") + 1;
     r.raise(SpectatorGameStartedEvent(joker, discard, r.keys.getInt("WhoseTurn"), r.keys.getInt("Tick"), round));
 }
 

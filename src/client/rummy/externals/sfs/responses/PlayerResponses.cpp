@@ -39,7 +39,7 @@ PlayerInfo readPlayerInfo(const room::TypedObject& keys)
     info.player = make<Player>(known->FacebookID(), known->FacebookName(), known->Gender(), known->MailID(),
                                known->Birthday(), keys.getText("Location"));
     info.player->updateInfo(keys.getInt("Rank"), keys.getText("GiftID"), readGiftPath(keys, "Image"),
-                            row.getInt("PindroGold"), row.getInt("Level"), row.getInt("Experience"),
+                            row.getInt("PindroGold"), readOrdinal(row, "Level"), row.getInt("Experience"),
                             row.getInt("Chips"));
     return info;
 }
@@ -79,7 +79,7 @@ void onPlayerInfo(const Response& r)
 void onPlayerDataUpdated(const Response& r)
 {
     if (r.keys.getText("FacebookID") == ownId())
-        r.raise(LevelUpEvent(r.keys.getInt("Level"), r.keys.getInt("Experience"), r.keys.getInt("Chips")));
+        r.raise(LevelUpEvent(readOrdinal(r.keys, "Level"), r.keys.getInt("Experience"), r.keys.getInt("Chips")));
 }
 
 void onLevelUp(const Response& r)
@@ -87,7 +87,7 @@ void onLevelUp(const Response& r)
     QStringList unlocks;
     for (const room::TypedValue& item : r.keys.getArray("Unlocks"))
         unlocks.append(item.asObject().getText("Unlock"));
-    r.raise(LevelUpPopupEvent(r.keys.getInt("LevelNumber"), r.keys.getText("BragText"), unlocks));
+    r.raise(LevelUpPopupEvent(readOrdinal(r.keys, "LevelNumber"), r.keys.getText("BragText"), unlocks));
 }
 
 std::vector<int> readAchievements(const room::TypedObject& keys)
@@ -98,7 +98,7 @@ std::vector<int> readAchievements(const room::TypedObject& keys)
 void onPlayerInfoStats(const Response& r)
 {
     const room::TypedObject& keys = r.keys;
-    r.raise(PlayerInfoStatsEvent(keys.getInt("Level"), keys.getInt("Chips"), keys.getInt("GamesWon"),
+    r.raise(PlayerInfoStatsEvent(readOrdinal(keys, "Level"), keys.getInt("Chips"), keys.getInt("GamesWon"),
                                  keys.getInt("Rank"), keys.getInt("GamesLost"), keys.getInt("Experience"),
                                  keys.getInt("PindroGold"), readAchievements(keys), keys.getText("FacebookID"),
                                  keys.getText("Name")));

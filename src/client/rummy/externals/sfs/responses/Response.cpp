@@ -40,6 +40,15 @@ void Response::failRoomJoin() const
     client.handleRoomJoinError();
 }
 
+int readOrdinal(const room::TypedObject& keys, const QString& key)
+{
+    constexpr int HIGHEST = 1'000'000;
+    const int number = keys.getInt(key);
+    if (number < 0 || number > HIGHEST)
+        throw Error(QString("\"%1\" cannot be %2").arg(key).arg(number));
+    return number;
+}
+
 std::vector<int> readEachInt(const room::TypedArray& array, const QString& key)
 {
     return readEach(array, [&](const room::TypedObject& row) { return row.getInt(key); });

@@ -69,6 +69,9 @@ auto readEach(const room::TypedArray& array, Read read)
     return items;
 }
 
+/// The number of a level or a round. The game counts on from these, so one that is negative or absurd throws.
+int readOrdinal(const room::TypedObject& keys, const QString& key);
+
 /// The int that each object of an array has under `key`.
 std::vector<int> readEachInt(const room::TypedArray& array, const QString& key);
 

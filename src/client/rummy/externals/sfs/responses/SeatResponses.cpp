@@ -21,7 +21,7 @@ Ref<Player> readSeatedPlayer(const room::TypedObject& row, bool isBot, const QSt
                              int experience)
 {
     auto player = make<Player>(row.getText("ExternalID"), row.getText("Name"), "", "", "", "", isBot);
-    player->updateInfo(0, giftId, giftPath, 0, row.getInt("Level"), experience, row.getInt("Chips"));
+    player->updateInfo(0, giftId, giftPath, 0, readOrdinal(row, "Level"), experience, row.getInt("Chips"));
     player->updateSpecificInfo(Player::SEAT_NUM_IN_GAME, row.getInt("SeatNo"));
     return player;
 }

@@ -92,7 +92,8 @@ void GameScreen::updateGift(const GiftItemInfo& gift)
 void GameScreen::setSeats(const std::vector<Ref<SeatData>>& records)
 {
     for (int i = 0; i < Table::SEAT_COUNT; ++i) {
-        _seats[i]->setData(records.at(i));
+        // Faulty settings may lack a seat's record. Only its menu needs that, so the game can still be played.
+        _seats[i]->setData(i < std::ssize(records) ? records[i] : nullptr);
         _seats[i]->setVisible(hasSeat(i));
     }
     for (int i = 0; i < _capacity; ++i) {
