@@ -78,6 +78,16 @@ TEST_F(BadFile, SpoiltSettingsOrLanguagesGiveTheSignOrAGameThatCanBeLeft)
     abandon();
 }
 
+TEST_F(BadFile, SettingsWithoutSeatsStillAllowAGame)
+{
+    web.answer("/settings.xml", contentOf(sourcePath("content/settings.xml")).replace("seats>", "chairs>"));
+    startToLobby();
+    sitDownToPlay({.seatedBots = 1, .deals = {losingDeal()}});
+    playTurn();
+    quitTable();
+    EXPECT_TRUE(takeError("The table has no seats"));
+}
+
 /// Makes a small bundle of one class, with its drawings and the classes that it uses.
 class Excerpt {
 public:
@@ -126,7 +136,8 @@ TEST_F(BadFile, ASpoiltBundleIsRefusedOrCanBeShown)
         QDomDocument whole;
         whole.setContent(contentOf(Application::folder() + "/assets/" + file + Bundle::EXTENSION));
         QStringList names;
-        for (auto clip = whole.documentElement().firstChildElement("clip"); !clip.isNull(); clip = clip.nextSiblingElement("clip"))
+        for (auto clip = whole.documentElement().firstChildElement("clip"); !clip.isNull();
+             clip = clip.nextSiblingElement("clip"))
             names << clip.attribute("name");
 
         for (int copy = 0; copy < COPIES * Mutator::rounds(); ++copy) {

@@ -75,11 +75,9 @@ public:
     void lookAroundAndPlay()
     {
         constexpr int MOVES = 5;
-        for (const char* button : {"btnGift", "buyChips_btn", "playerInfo", "Freechip_btn"}) {
-            tryTap(button);
-            findWayOut();
-        }
-        server.arrange({.size = 3, .seatedBots = 2, .bots = mutator.oneIn(2) ? BotStyle::WinsAtOnce : BotStyle::Normal});
+        lookAroundTheLobby();
+        server.arrange(
+            {.size = 3, .seatedBots = 2, .bots = mutator.oneIn(2) ? BotStyle::WinsAtOnce : BotStyle::Normal});
         for (const char* button : {"btnPlay", "playnow_btn"}) {
             if (!showsNotice() && tryTap(button))
                 advance(500);

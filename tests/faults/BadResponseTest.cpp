@@ -73,6 +73,11 @@ public:
     void returnToLobby()
     {
         paint();
+        // The hand may be of any size by now.
+        if (screen()) {
+            tap(centerOf(table()->btnSetSort));
+            tap(centerOf(table()->btnSeqSort));
+        }
         findWayOut();
         if (showsNotice())
             throw Error("A bad response is no reason to end the link");
@@ -86,6 +91,7 @@ TEST_F(BadResponse, NoneHarmsTheLobby)
     for (int round = 0; round < Mutator::rounds(); ++round) {
         pushEverything([] {});
         returnToLobby();
+        lookAroundTheLobby();
     }
     expectAGameWorks();
 }

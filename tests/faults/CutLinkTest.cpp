@@ -1,3 +1,4 @@
+#include "client/rummy/ui/popups/GeneralPopup.h"
 #include "faults/FaultJourney.h"
 #include "runtime/core/Application.h"
 #include "runtime/room/Channel.h"
@@ -66,7 +67,7 @@ TEST_F(CutLink, AtAnyStageOfAVisitGivesTheNotice)
     }
 }
 
-TEST_F(CutLink, SilenceWhileWaitingForATableOrForACardGivesTheNotice)
+TEST_F(CutLink, SilenceWhileAnAnswerIsAwaitedGivesTheNotice)
 {
     startToLobby();
     tapNamed("btnPlay");
@@ -80,6 +81,8 @@ TEST_F(CutLink, SilenceWhileWaitingForATableOrForACardGivesTheNotice)
     sitDownToPlay({.seatedBots = 1, .deals = {winningDeal()}});
     relay.fallSilent();
     tap(table()->closedDeck->card());
+    tap(screen()->back2Lobby());
+    confirm(GeneralPopup::CONFIRM_LEAVE);
     advance(LONGEST_SILENCE);
     expectLastingNotice();
 }

@@ -42,7 +42,10 @@ std::vector<Situation> Situation::all()
          [](J& j) { j.enterTable({.size = 4, .kind = RoomKind::PickSeat, .seatedBots = 3, .isRunning = true}); }},
         {"in the count-down", [](J& j) { j.enterTable({.size = 2, .seatedBots = 1}); }},
         {"in another's turn", [](J& j) { sitDown(j, 1); }},
-        {"with a card in the air", [](J& j) { draw(j), j.press(J::gripOf(J::card("QC"))), j.moveTo({480, 320}); }},
+        {"with a card in the air",
+         [](J& j) {
+             draw(j), j.press(J::gripOf(J::card("QC"))), j.moveTo({480, 320});
+         }},
         {"during the show", show},
         {"before submitting",
          [](J& j) {
@@ -103,9 +106,11 @@ void FaultJourney::findWayOut()
 {
     constexpr int MOST_STEPS = 300;
     constexpr Milliseconds PAUSE = 500;
+    // What was earned at a table is told a second after leaving it.
+    constexpr Milliseconds LATEST_POPUP = 1500;
     const auto isLobbyFree = [this] {
-        return isInLobby() && PopupController::getInstance()->activePopups().empty()
-               && reachablePoint(findShown("btnPlay"));
+        return isInLobby() && PopupController::getInstance()->activePopups().empty() &&
+               reachablePoint(findShown("btnPlay"));
     };
 
     release({0, 0});
@@ -113,13 +118,23 @@ void FaultJourney::findWayOut()
         if (showsNotice())
             return;
         const bool wasFree = isLobbyFree();
-        if (wasFree || !tapAWayOut())
+        if (wasFree)
+            advance(LATEST_POPUP);
+        else if (!tapAWayOut())
             advance(PAUSE);
         if (wasFree && isLobbyFree())
             return;
     }
     StageTest::saveScreen("dead-end");
     throw Error("There is no way out of: " + visibleTexts().join(" | ").left(1000));
+}
+
+void FaultJourney::lookAroundTheLobby()
+{
+    for (const char* button : {"btnGift", "buyChips_btn", "playerInfo", "Freechip_btn", "btnInbox"}) {
+        if (tryTap(button))
+            findWayOut();
+    }
 }
 
 void FaultJourney::abandon()

@@ -29,6 +29,8 @@ public:
 
     /// Taps the topmost shown object of that name, if a finger can reach it.
     bool tryTap(const QString& name);
+    /// Opens and closes the lobby's popups, which show what the server has sent.
+    void lookAroundTheLobby();
     /// Closes what is open and leaves any table, as a player would, until the lobby is free or the notice is up.
     /// Throws when there is no way out.
     void findWayOut();

@@ -20,8 +20,9 @@ constexpr qint64 ODD_LONGS[] = {INT64_MIN, INT32_MIN, -1, 0, INT32_MAX, INT64_MA
 constexpr double ODD_REALS[] = {-INFINITY, -3e38, -1, 0, 1e-30, 4e9, 9e15, 3e38, INFINITY, NAN};
 constexpr const char* ODD_NUMERALS[] = {"",     "0",     "-1",  "2",    "99999", "2147483647", "-2147483648", "1e9",
                                         "1e-9", "1e300", "nan", "-inf", "0,0",   "1e18,-1e18", "nan,nan",     ","};
-constexpr const char* ODD_TEXTS[] = {"",        " ",     "null",           "-1", "../../x", "{0}{1}{9}%1%2%n",
-                                     "<b>&\"'", "\n\n\t", "रम्मी\u200d\u202e🂡", "%",  "x?y#z",   "file:///"};
+constexpr const char* ODD_TEXTS[] = {
+    "",  " ",     "null",    "-1", "../../x", "{0}{1}{9}%1%2%n", "<b>&\"'", "\n\n\t", "रम्मी\u200d\u202e🂡",
+    "%", "x?y#z", "file:///"};
 constexpr int LONG_TEXT = 2000;
 constexpr int LONG_ARRAY = 20;
 

@@ -19,7 +19,8 @@ protected:
         const QString request = "req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
                                 "-subj /CN=Test -addext subjectAltName=IP:127.0.0.1";
         QProcess openssl;
-        openssl.start("openssl", request.split(' ') << "-keyout" << temporaryPath("key") << "-out" << temporaryPath("crt"));
+        openssl.start("openssl", request.split(' ')
+                                     << "-keyout" << temporaryPath("key") << "-out" << temporaryPath("crt"));
         EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0) << openssl.readAllStandardError().data();
 
         QSslConfiguration configuration = _systemDefaults;
