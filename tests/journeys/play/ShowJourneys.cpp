@@ -101,16 +101,22 @@ TEST_F(Show, AHandThatIsNotSubmittedInTimeSubmitsItself)
     EXPECT_FALSE(findShown<CountDownScreen>());
 }
 
-TEST_F(Show, AWrongShowCostsEighty)
+class WrongShow : public ShowLook {};
+
+TEST_P(WrongShow, CostsEighty)
 {
-    begin();
+    startToLobby(GetParam());
+    sitDownToPlay({.bots = BotStyle::NeverWins, .deals = {winningDeal()}});
     drawFromClosedDeck();
     makeShow("10S");
     awaitScoreCard();
     EXPECT_TRUE(logText().contains(localised("messages.wrong_show")));
     EXPECT_TRUE(shows(localised("messages.e_GAME_LOST")));
     EXPECT_TRUE(visibleTexts().contains("80"));
+    saveScreen("score-wrong-show");
 }
+
+KARDELO_IN_BOTH_LANGUAGES(WrongShow);
 
 TEST_F(Show, TheButtonWantsThirteenGroupedCardsAndTwoSequencesOneOfThemPure)
 {

@@ -107,22 +107,6 @@ TEST_F(Turn, MovesThatTheRulesForbidAreNeverSent)
     EXPECT_EQ(server.count("gm.cardiscard"), 1);
 }
 
-TEST_F(Turn, AMissedTurnGivesTheDrawnCardBack)
-{
-    begin();
-    const QString drawn = drawFromClosedDeck();
-    sortBySet();
-    awaitEndOfMyTurn();
-
-    EXPECT_EQ(callOut(), localised("messages.missed_turn"));
-    EXPECT_EQ(openCard(), drawn);
-    expectTheServersHand();
-
-    awaitMyTurn();
-    awaitEndOfMyTurn();
-    expectTheServersHand();
-}
-
 class MidDrag : public Turn, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
 
 TEST_P(MidDrag, TheEndOfTheTurnEndsTheDragWithoutADiscard)
@@ -150,9 +134,34 @@ TEST_P(MidDrag, TheEndOfTheTurnEndsTheDragWithoutADiscard)
 
 INSTANTIATE_TEST_SUITE_P(DrawnOrOtherCard, MidDrag, testing::Combine(testing::Values("QC", "2S"), testing::Bool()));
 
-TEST_F(Turn, ADropCostsTwentyAndLosesASingleRound)
+class LostTurn : public Turn, public testing::WithParamInterface<Journey::Setup> {
+public:
+    void SetUp() override
+    {
+        Turn::SetUp();
+        startToLobby(GetParam());
+        sitDownToPlay({.bots = BotStyle::NeverWins, .deals = {losingDeal()}});
+    }
+};
+
+TEST_P(LostTurn, AMissedTurnGivesTheDrawnCardBack)
 {
-    begin();
+    const QString drawn = drawFromClosedDeck();
+    sortBySet();
+    awaitEndOfMyTurn();
+
+    EXPECT_EQ(callOut(), localised("messages.missed_turn"));
+    EXPECT_EQ(openCard(), drawn);
+    expectTheServersHand();
+    saveScreen("turn-missed");
+
+    awaitMyTurn();
+    awaitEndOfMyTurn();
+    expectTheServersHand();
+}
+
+TEST_P(LostTurn, ADropCostsTwentyAndLosesASingleRound)
+{
     tap(table()->btnDropButton);
     awaitMessage(GeneralPopup::CONFIRM_DROP);
     tapNamed("x_btn");
@@ -166,6 +175,8 @@ TEST_F(Turn, ADropCostsTwentyAndLosesASingleRound)
     awaitLobby();
 }
 
+KARDELO_IN_BOTH_LANGUAGES(LostTurn);
+
 TEST_F(Turn, ADropAfterTheDrawIsNoMissedTurn)
 {
     begin(losingDeal(), 3);
@@ -174,7 +185,7 @@ TEST_F(Turn, ADropAfterTheDrawIsNoMissedTurn)
     awaitEndOfMyTurn();
 
     expectTheServersHand();
-    EXPECT_FALSE(callOut().contains("missed")) << callOut().toStdString();
+    EXPECT_EQ(callOut(), localised("chat_messages.dropped_out"));
 }
 
 } // namespace

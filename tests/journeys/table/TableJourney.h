@@ -95,4 +95,9 @@ public:
 /// A table journey in both languages and at both sizes; declare it with `KARDELO_ON_EVERY_SCREEN`.
 class EveryScreenTableJourney : public TableJourney, public testing::WithParamInterface<Journey::Setup> {};
 
+/// For a journey whose pictures matter only for their texts: once in each language.
+#define KARDELO_IN_BOTH_LANGUAGES(Suite)                                                                               \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Journey::Setup{}, Journey::Setup{.language = "hn"}),             \
+                             EveryScreenJourney::nameOf)
+
 } // namespace kardelo

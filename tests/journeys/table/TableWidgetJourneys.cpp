@@ -1,3 +1,5 @@
+#include "client/rummy/ui/screens/game/HUDGameplay.h"
+#include "client/rummy/ui/screens/game/PlayerChat.h"
 #include "client/rummy/ui/screens/game/TableInfo.h"
 #include "journeys/table/TableJourney.h"
 #include "runtime/device/HouseBanner.h"
@@ -80,6 +82,26 @@ TEST_F(TableWidget, TheBannerGivesWayToTheDealerForSevenSeconds)
     advance(1000);
     EXPECT_TRUE(findShown<device::HouseBanner>());
     saveScreen("table-banner");
+}
+
+TEST_F(TableWidget, OnIosItStandsBelowTheBannerAndStillFits)
+{
+    server.web().setAdProvider("admob");
+    startToLobby({.buildType = BuildType::IOS});
+    sitDownToPlay({.size = 5, .bots = BotStyle::NeverWins, .deals = {winningDeal()}});
+    drawFromClosedDeck();
+    sortBySequence();
+    tap(gripOf(card("QC")));
+    advance(7000);
+    saveScreen("table-ios");
+
+    EXPECT_GE(screen()->hud()->dealerBox->globalBounds().top(), GameScreen::IOS_OFFSET);
+    const auto chatInput = screen()->playerChat()->display()->child("chat_box");
+    for (const auto& part : {findShown("discardThisCard"), findShown("btnDrop"), chatInput})
+        EXPECT_LE(part->globalBounds().bottom(), stage()->stageHeight() + 1) << part->path();
+
+    discard("2C");
+    EXPECT_EQ(server.count("gm.cardiscard"), 1);
 }
 
 TEST_F(TableWidget, FitsATabletToo)

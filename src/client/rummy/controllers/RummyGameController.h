@@ -34,6 +34,9 @@ public:
 
     static constexpr int CARDS_IN_HAND = 13;
     static constexpr int CARDS_AFTER_DRAW = CARDS_IN_HAND + 1;
+    /// The two cards that the demo game has the player give up.
+    static constexpr auto DEMO_FIRST_DISCARD = "J_Diamond";
+    static constexpr auto DEMO_LAST_DISCARD = "8_Club";
 
     explicit RummyGameController(const WeakRef<RummyGameView>& view);
 
@@ -114,7 +117,6 @@ private:
     void submitCards(bool isForced = false);
     void stopShowTimer();
     void removeDiscardArea();
-    void removeNonModalMsgBox();
     /// Takes down all that a show has put up, and ends whatever of it is still running.
     void abandonShow();
 

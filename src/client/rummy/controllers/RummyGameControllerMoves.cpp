@@ -1,7 +1,6 @@
 #include "client/rummy/controllers/RummyGameController.h"
 
 #include "client/Global.h"
-#include "client/Settings.h"
 #include "client/common/utils/Guarded.h"
 #include "client/rummy/controllers/SFSEventsHandler.h"
 #include "client/rummy/coreextensions/rummygame/DiscardOffer.h"
@@ -13,6 +12,7 @@
 #include "client/rummy/externals/sfs/requests/TableRequests.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/screens/game/GameScreen.h"
+#include "client/rummy/ui/screens/game/RoomKind.h"
 #include "client/rummy/ui/screens/game/Table.h"
 #include "client/rummy/ui/screens/game/gamelog/GameLog.h"
 #include "client/rummy/ui/screens/game/rummygame/Deck.h"
@@ -20,7 +20,6 @@
 #include "client/rummy/ui/screens/game/rummygame/Joker.h"
 #include "client/rummy/ui/screens/game/rummygame/RummyGameView.h"
 #include "client/rummy/utils/RummyUtilities.h"
-#include "runtime/room/Room.h"
 
 namespace kardelo {
 
@@ -110,7 +109,7 @@ void RummyGameController::setWaitingToDiscard(bool waiting)
     if (!waiting)
         return _meldAreaController->removeEventListeners(RummyGameEvent::MELD_AREA_CARD_DISCARD, this);
 
-    if (GameData::get().room->groupId != Settings::ROOM_GROUP_ID_SINGLEROUND)
+    if (!isSingleRoundRoom(*GameData::get().room))
         table()->setDeclareBtnEnabled(true);
     _meldAreaController->addEventListener(RummyGameEvent::MELD_AREA_CARD_DISCARD, this,
                                           &RummyGameController::discardCardDropListener);
@@ -158,8 +157,7 @@ void RummyGameController::discard(const Ref<KardeloCardView>& cardView, bool isF
     if (_showFlowState == SHOW_NOT_INITIALIZED) {
         Communicator::getInstance()->sendRequest(DiscardRequest(card));
         hideDemoSortPrompt();
-        // Otherwise the dealer would go on asking for a discard all through the others' turns.
-        callOut("messages.NotYourTurnMessage");
+        screen()->replaceStalePrompt("messages.NotYourTurnMessage");
     }
     updateOpenDeck(card);
 }

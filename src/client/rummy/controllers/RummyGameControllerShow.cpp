@@ -27,7 +27,6 @@ namespace {
 
 constexpr int SHOW_SECONDS = 30;
 constexpr Milliseconds SHOW_TIME = SHOW_SECONDS * 1000;
-constexpr auto DEMO_LAST_CARD = "8_Club";
 
 /// The glow rises and falls twice.
 constexpr int GLOW_PHASES = 4;
@@ -41,14 +40,6 @@ GlowFilter slotGlow(double level)
 void stopHurrySound()
 {
     MainSoundManager::getInstance()->stopSound(MainSoundManager::TIMELOOP);
-}
-
-void takeDown(Ref<CountDownScreen> box)
-{
-    if (!box)
-        return;
-    box->cleanUp();
-    box->removeFromParent();
 }
 
 } // namespace
@@ -81,7 +72,7 @@ void RummyGameController::declareBtnClickListener()
 {
     if (Global::get().isDemoSort) {
         screen()->showNoArrow();
-        _meldAreaController->enableCardMovement(false, DEMO_LAST_CARD);
+        _meldAreaController->enableCardMovement(false, DEMO_LAST_DISCARD);
     }
     if (_showFlowState != SHOW_NOT_INITIALIZED)
         return;
@@ -189,9 +180,9 @@ void RummyGameController::declareShow(bool isForced)
 
 void RummyGameController::askToDeclare(const QString& winnerName)
 {
-    removeNonModalMsgBox();
-    _nonModalMsgBox = make<CountDownScreen>(SHOW_SECONDS, winnerName + localised("messages.ValidShowSubmitted") + ' ' +
-                                                              localised("messages.SubmitCardsForEvaluation"));
+    dropBox(_nonModalMsgBox);
+    _nonModalMsgBox = make<CountDownScreen>(SHOW_SECONDS, winnerName + ' ' + localised("messages.ValidShowSubmitted") +
+                                                              ' ' + localised("messages.SubmitCardsForEvaluation"));
     _nonModalMsgBox->show();
     setDecksEnabled(false);
     _view->joker()->setEnabled(false);
@@ -208,7 +199,7 @@ void RummyGameController::forceSubmit()
 
 void RummyGameController::submitCards(bool isForced)
 {
-    removeNonModalMsgBox();
+    dropBox(_nonModalMsgBox);
     removeDiscardArea();
     _view->meldArea()->setEnabled(false);
     _meldAreaController->refreshView();
@@ -226,12 +217,7 @@ void RummyGameController::stopShowTimer()
 
 void RummyGameController::removeDiscardArea()
 {
-    takeDown(std::exchange(_discardArea, nullptr));
-}
-
-void RummyGameController::removeNonModalMsgBox()
-{
-    takeDown(std::exchange(_nonModalMsgBox, nullptr));
+    dropBox(_discardArea);
 }
 
 void RummyGameController::abandonShow()
@@ -240,7 +226,7 @@ void RummyGameController::abandonShow()
     _glow.reset();
     stopShowTimer();
     removeDiscardArea();
-    removeNonModalMsgBox();
+    dropBox(_nonModalMsgBox);
     _discardingCardToShow = nullptr;
     _showFlowState = SHOW_NOT_INITIALIZED;
 }

@@ -1,4 +1,5 @@
 #include "client/rummy/ui/UserInterface.h"
+#include "client/rummy/platform/PlatformDetails.h"
 
 #include "client/Global.h"
 #include "client/common/controllers/PopupController.h"
@@ -53,7 +54,10 @@ Ref<GameScreen> UserInterface::addGameScreen(int seatCount)
     removeLoadingCircle();
     if (!_gameScreen)
         _gameScreen = make<GameScreen>(seatCount);
-    _gameScreen->setPosition(0, BuildType::isAndroid() ? 0 : GameScreen::IOS_OFFSET);
+    const double top = BuildType::isAndroid() ? 0 : GameScreen::IOS_OFFSET;
+    _gameScreen->setPosition(0, top);
+    // At its full height a lowered screen would lose the Drop button, the foot of the hand and the chat's input line.
+    _gameScreen->setScaleY(1 - top / PlatformDetails::getInstance()->screenHeight());
     Global::viewPort()->gameContainer()->addChild(_gameScreen);
     return _gameScreen;
 }

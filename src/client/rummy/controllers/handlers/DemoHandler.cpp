@@ -13,8 +13,6 @@ namespace kardelo {
 
 namespace {
 
-constexpr auto FIRST_DISCARD = "J_Diamond";
-constexpr auto LAST_DISCARD = "8_Club";
 /// The hand is free during so many sort prompts.
 constexpr int FREE_SORTS = 2;
 
@@ -25,7 +23,7 @@ void demoCardMovementDisable(GameScreen& table, const QString& movableCard)
 
 void lockHand(GameScreen& table)
 {
-    demoCardMovementDisable(table, FIRST_DISCARD);
+    demoCardMovementDisable(table, RummyGameController::DEMO_FIRST_DISCARD);
 }
 
 void countSort(GameScreen& table)
@@ -42,7 +40,7 @@ void guideShow(GameScreen& table, const Event&)
 {
     if (SFSEventsHandler::getInstance()->seqCounter < FREE_SORTS)
         return;
-    demoCardMovementDisable(table, LAST_DISCARD);
+    demoCardMovementDisable(table, RummyGameController::DEMO_LAST_DISCARD);
     table.showdiscardAtDeclare();
 }
 

@@ -101,6 +101,11 @@ void GameScreen::showCallOut(const QString& text, int start, int end)
     _hud->AddChatMessage(text, start, end);
 }
 
+void GameScreen::replaceStalePrompt(const QString& key)
+{
+    _hud->AddChatMessage(localised(key));
+}
+
 void GameScreen::displayChatMessage(const QString& text)
 {
     for (const auto& seat : seatsInUse()) {

@@ -4,6 +4,8 @@
 #include "client/rummy/ui/screens/game/GameScreenMobile.h"
 #include "runtime/core/Timer.h"
 
+#include <optional>
+
 namespace kardelo {
 
 class Button;
@@ -28,7 +30,7 @@ struct GiftItemInfo;
 /// Each group of operations below has a source file of its own.
 class GameScreen : public GameScreenMobile {
 public:
-    /// On iOS the screen stands this much lower, all but its quit button.
+    /// On iOS the screen leaves this much room above it for the banner. Only its quit button stands there.
     static constexpr double IOS_OFFSET = 50;
 
     /// `capacity` is the number of seats, 2 to 5.
@@ -51,6 +53,8 @@ public:
 
     /// Writes the dealer's line. The characters from `start` up to `end` (-1: the last) are in the English format.
     void showCallOut(const QString& text, int start = 0, int end = 0);
+    /// Puts the text of that key in place of a line that is no longer true. It is no news, so the banner stays.
+    void replaceStalePrompt(const QString& key);
     void displayChatMessage(const QString& text);
     void quitXPHandler(int quitXP, int loseXP, double penalty);
     void notEligibleForXPMsg() {}
@@ -122,6 +126,15 @@ private:
 
     enum class Page { Log, Chat };
 
+    /// How the last round ended.
+    struct ScorecardData {
+        int winnerSeatIndex = NO_SEAT;
+        std::vector<ScoreRow> scoreData;
+        std::vector<int> kickedPlayer;
+        /// The local player is among those.
+        bool isKickedOut = false;
+    };
+
     static bool isMe(const QString& playerId);
     Ref<RummyGameController> controller() const;
     void buildPages();
@@ -142,14 +155,6 @@ private:
 
     /// Shows a box as a part of the screen, so that it slides with the table.
     void adopt(const Ref<MessageBox>& box);
-    template<class Box>
-    static void dropBox(Ref<Box>& held)
-    {
-        if (const auto box = std::exchange(held, nullptr)) {
-            box->cleanUp();
-            box->removeFromParent();
-        }
-    }
     /// The count-down and the demo's welcome.
     void dropWaitingBoxes();
 
@@ -179,8 +184,8 @@ private:
     bool removeKickedPlayers(const std::vector<int>& kickedSeats);
     void CleanupForNextRound();
     /// Plays the sound of the game's end and returns its text, which is empty when the player plays on.
-    QString announceOutcome(int winnerSeat, bool isKickedOut) const;
-    void showScorePopup(std::vector<ScoreRow> rows, const QString& outcome);
+    QString announceOutcome(const ScorecardData& result) const;
+    void showScorePopup(bool isEndOfRound);
     void closeScorePopUp(const GameEvent& event);
 
     // Leaving
@@ -206,6 +211,8 @@ private:
     int _capacity;
     std::vector<Ref<PlayerSeat>> _seats;
     std::vector<int> _allPlayerSeatNo;
+    /// The seats in the order in which they stand on the screen from the first deal on.
+    std::vector<int> _seatArray;
     int _mySeatNum = NO_SEAT;
     int _clickedSeatNumber = NO_SEAT;
     int _currentTurn = 0;
@@ -216,6 +223,7 @@ private:
     bool _isGameInProgressForMe = false;
     /// The room is being left already.
     bool _isforcedToLeave = false;
+    std::optional<ScorecardData> _scorecardData;
 
     Ref<Button> _back2Lobby;
     Ref<GameLog> _gameChatBox;

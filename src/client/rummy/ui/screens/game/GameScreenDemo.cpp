@@ -32,7 +32,6 @@ void GameScreen::showBotWelcomeMsg()
 void GameScreen::showDemoMsg(const QString& text)
 {
     switchBannerOff();
-    dropBox(_demoMeg);
     _demoMeg = make<DemoMegsBox>(text);
     adopt(_demoMeg);
 }

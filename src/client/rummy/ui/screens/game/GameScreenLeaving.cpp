@@ -88,12 +88,12 @@ void GameScreen::declareDefaultWinner(int seat)
         MainSoundManager::getInstance()->playSound(MainSoundManager::WINNER, 1);
     }
 
-    const int othersThanWinner = playerCount() - 1;
+    const int playersBesideWinner = playerCount() - 1;
     if (!GameData::get().isSpectator)
         freeAllSeats();
     _rummyGameView->cleanupForSpectator();
     _isGameInProgress = false;
-    if (othersThanWinner == 1 && !_isGameInProgressForMe)
+    if (playersBesideWinner == 1 && !_isGameInProgressForMe)
         redirectToLobby();
 }
 

@@ -99,6 +99,7 @@ void GameScreen::setSeats(const std::vector<Ref<SeatData>>& records)
     for (int i = 0; i < _capacity; ++i) {
         const auto& seat = _seats[i];
         seat->id = seat->seatNo = i;
+        _seatArray.push_back(i);
         setTappable(seat, true);
         seat->addEventListener(GameEvent::HANDLE_CALLOUT_TIMER, this, &GameScreen::onTimeRunningOut);
     }
@@ -140,6 +141,7 @@ void GameScreen::sitDown(const Ref<Player>& me)
     GameData::get().isSpectator = false;
     _isPlayerHasTakenSeat = true;
     _mySeatNum = me->InGameSeatNumber();
+    std::ranges::rotate(_seatArray, std::ranges::find(_seatArray, _mySeatNum));
     if (const QString giftPath = Global::player()->GiftPath(); !giftPath.isEmpty())
         me->updateSpecificInfo(Player::GIFT_PATH, giftPath);
 
@@ -174,14 +176,14 @@ void GameScreen::vacate(int seat)
 
 void GameScreen::arrangeSeats()
 {
-    if (std::exchange(_isSeatArranged, true) || _mySeatNum <= 0)
+    if (std::exchange(_isSeatArranged, true))
         return;
 
     std::vector<QPointF> places;
     for (const auto& seat : seatsInUse())
         places.push_back(seat->position());
     for (int place = 0; place < _capacity; ++place) {
-        const auto& seat = _seats[(_mySeatNum + place) % _capacity];
+        const auto& seat = _seats[_seatArray[place]];
         seat->setPosition(places[place]);
         seat->updatePos(_table->data(), place);
     }

@@ -99,8 +99,10 @@ void GameScreen::displayScoreCard(int winnerSeat, const std::vector<ScoreRow>& r
     closeLeaveConfirmation();
     const bool isKickedOut = removeKickedPlayers(kickedSeats);
     CleanupForNextRound();
+    _scorecardData = {winnerSeat, rows, kickedSeats, isKickedOut};
+    std::erase_if(_scorecardData->scoreData, [this](const ScoreRow& row) { return !hasSeat(row.SeatNo); });
     if (!GameData::get().isSpectator)
-        showScorePopup(rows, announceOutcome(winnerSeat, isKickedOut));
+        showScorePopup(true);
 }
 
 void GameScreen::onOwnValidShow()
@@ -153,24 +155,29 @@ void GameScreen::CleanupForNextRound()
     _table->closeDropConfirmation();
 }
 
-QString GameScreen::announceOutcome(int winnerSeat, bool isKickedOut) const
+QString GameScreen::announceOutcome(const ScorecardData& result) const
 {
-    if (winnerSeat == NO_SEAT && !isKickedOut)
+    const bool isDecided = result.winnerSeatIndex != NO_SEAT;
+    if (!isDecided && !result.isKickedOut)
         return {};
-    const bool hasWon = winnerSeat != NO_SEAT && winnerSeat == _mySeatNum;
+    const bool hasWon = isDecided && result.winnerSeatIndex == _mySeatNum;
     playOnce(hasWon ? MainSoundManager::WINNER : MainSoundManager::LOOSER);
     return localised(hasWon ? "messages.e_GAME_WON" : "messages.e_GAME_LOST");
 }
 
-void GameScreen::showScorePopup(std::vector<ScoreRow> rows, const QString& outcome)
+void GameScreen::showScorePopup(bool isEndOfRound)
 {
-    controller()->cleanUpForScoreCard();
-    std::erase_if(rows, [this](const ScoreRow& row) { return !hasSeat(row.SeatNo); });
+    stopAllDials();
+    if (!_scorecardData)
+        return;
+    if (isEndOfRound)
+        controller()->cleanUpForScoreCard();
 
+    const auto& rows = _scorecardData->scoreData;
     const auto card = make<ScorecardPopup>();
     card->addEventListener(GameEvent::CLOSE_SCOREPOPUP, this, &GameScreen::closeScorePopUp);
     card->resetScoreCardAnimation();
-    card->init(int(rows.size()), outcome, true);
+    card->init(int(rows.size()), announceOutcome(*_scorecardData), isEndOfRound);
     for (int i = 0; i < std::ssize(rows); ++i) {
         const auto& seat = _seats[rows[i].SeatNo];
         seat->setIsPlayerDroped(false);

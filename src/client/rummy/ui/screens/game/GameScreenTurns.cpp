@@ -56,9 +56,8 @@ void GameScreen::startNewGameCountDown(int seconds)
     if (!_countDown) {
         _countDown = make<CountDownScreen>(seconds);
         adopt(_countDown);
-        // The dealer's line may still be waiting for players, or telling of the last round.
         if (hasSeat(_mySeatNum))
-            callOut("messages.wait_for_game_start");
+            replaceStalePrompt("messages.wait_for_game_start");
     }
 }
 
@@ -101,7 +100,10 @@ void GameScreen::getSetGo()
     UIUtils::enableDisplay(_back2Lobby, true);
 
     restartDial(_currentTurn);
-    callOut(_currentTurn == _mySeatNum ? "messages.DiscardErrorMessage" : "chat_messages.game_started");
+    if (_currentTurn == _mySeatNum)
+        callOut("messages.DiscardErrorMessage");
+    else
+        replaceStalePrompt("chat_messages.game_started");
     _table->setSortBtnEnabled(true);
     _table->setDropBtnEnabled(controller()->isMyTurn());
     postPlayingStory();
@@ -196,6 +198,7 @@ void GameScreen::dropPlayer(int seat)
     _seats[seat]->setIsPlayerDroped(true);
     if (seat == _mySeatNum) {
         log(localised("chat_messages.dropped_out"));
+        replaceStalePrompt("chat_messages.dropped_out");
         _rummyGameView->resetCards();
     } else {
         logAbout(_seats[seat]->shownName(), "chat_messages.opponent_dropped_out");

@@ -7,7 +7,7 @@
 namespace kardelo {
 
 HUDGameplay::HUDGameplay(const Ref<Sprite>& display)
-    : Asset(display),
+    : ScreenPanel(display),
       bg(display->child<Sprite>("bg")),
       dealerBox(display->child<Sprite>("dealerBox")),
       btnProfile(display->child<Button>("btnProfile")),
@@ -29,14 +29,6 @@ void HUDGameplay::AddChatMessage(const QString& text, int start, int end)
         locale->setEngFormat(txtMessage, start, end);
     // A name at the start would pull the whole line to the left, as its format says.
     txtMessage->setTextFormat({.align = txtMessage->defaultTextFormat().align});
-}
-
-void HUDGameplay::arrangeItem(const Ref<DisplayObject>& child)
-{
-    if (child == bg)
-        arrangeBackground(child);
-    else
-        Asset::arrangeItem(child);
 }
 
 } // namespace kardelo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/rummy/ui/utils/Asset.h"
+#include "client/rummy/ui/screens/game/ScreenPanel.h"
 
 namespace kardelo {
 
@@ -8,7 +8,7 @@ class Button;
 class TextField;
 
 /// The bar above the table: the quit button and the dealer's line.
-class HUDGameplay : public Asset {
+class HUDGameplay : public ScreenPanel {
 public:
     explicit HUDGameplay(const Ref<Sprite>& display);
 
@@ -18,9 +18,6 @@ public:
     Ref<Sprite> bg, dealerBox;
     Ref<Button> btnProfile, btnQuit;
     Ref<TextField> txtMessage;
-
-protected:
-    void arrangeItem(const Ref<DisplayObject>& child) override;
 };
 
 } // namespace kardelo

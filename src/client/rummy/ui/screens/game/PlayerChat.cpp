@@ -18,7 +18,7 @@ constexpr Color SENDER_COLOR = 0xF8D77E;
 } // namespace
 
 PlayerChat::PlayerChat(const Ref<Sprite>& design)
-    : Asset(design),
+    : ScreenPanel(design),
       btnQuit(design->child<Button>("btnQuit")),
       _history(design->child<TextField>("chatDisplayTxt")),
       _input(design->child<TextField>("chat_box.chatInputTxt")),
@@ -82,14 +82,6 @@ void PlayerChat::send()
         return;
     Communicator::getInstance()->sendRequest(ChatMsgRequest(_input->text(), GameData::get().room));
     _input->setText({});
-}
-
-void PlayerChat::arrangeItem(const Ref<DisplayObject>& child)
-{
-    if (child->name() == "bg")
-        arrangeBackground(child);
-    else
-        Asset::arrangeItem(child);
 }
 
 } // namespace kardelo

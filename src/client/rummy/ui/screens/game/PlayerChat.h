@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/rummy/ui/utils/Asset.h"
+#include "client/rummy/ui/screens/game/ScreenPanel.h"
 
 namespace kardelo {
 
@@ -10,7 +10,7 @@ class KeyboardEvent;
 class TextField;
 
 /// The page beside the table on which the players talk. A line shows only once the room has sent it back.
-class PlayerChat : public Asset {
+class PlayerChat : public ScreenPanel {
 public:
     explicit PlayerChat(const Ref<Sprite>& design);
 
@@ -21,9 +21,6 @@ public:
 
     /// Leads back to the table; the game screen listens to it.
     const Ref<Button> btnQuit;
-
-protected:
-    void arrangeItem(const Ref<DisplayObject>& child) override;
 
 private:
     void buildHistory();

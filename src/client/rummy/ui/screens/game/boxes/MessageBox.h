@@ -27,4 +27,14 @@ private:
     QPointF _place;
 };
 
+/// Empties the box that is held, if any, takes it off the screen and forgets it.
+template<class Box>
+void dropBox(Ref<Box>& held)
+{
+    if (const auto box = std::exchange(held, nullptr)) {
+        box->cleanUp();
+        box->removeFromParent();
+    }
+}
+
 } // namespace kardelo

@@ -16,7 +16,7 @@ constexpr double SCROLL_THRESHOLD = 104;
 } // namespace
 
 GameLog::GameLog(const Ref<Sprite>& design)
-    : Asset(design),
+    : ScreenPanel(design),
       btnQuit(design->child<Button>("btnQuit")),
       _rows(make<Sprite>()),
       _scrollPane(design->addChild(make<GestureScrollPane>()))
@@ -38,14 +38,6 @@ void GameLog::AddChatMessage(const QString& text, const Ref<KardeloCardModel>& c
     _rows->addChild(row);
     if (_rows->height() >= SCROLL_THRESHOLD)
         _scrollPane->scrollTo(1);
-}
-
-void GameLog::arrangeItem(const Ref<DisplayObject>& child)
-{
-    if (child->name() == "bg")
-        arrangeBackground(child);
-    else
-        Asset::arrangeItem(child);
 }
 
 } // namespace kardelo

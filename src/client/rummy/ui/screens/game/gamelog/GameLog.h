@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/rummy/ui/utils/Asset.h"
+#include "client/rummy/ui/screens/game/ScreenPanel.h"
 
 namespace kardelo {
 
@@ -9,7 +9,7 @@ class GestureScrollPane;
 class KardeloCardModel;
 
 /// The page beside the table that lists all that has happened there.
-class GameLog : public Asset {
+class GameLog : public ScreenPanel {
 public:
     explicit GameLog(const Ref<Sprite>& design);
 
@@ -19,9 +19,6 @@ public:
 
     /// Leads back to the table; the game screen listens to it.
     const Ref<Button> btnQuit;
-
-protected:
-    void arrangeItem(const Ref<DisplayObject>& child) override;
 
 private:
     Ref<Sprite> _rows;
