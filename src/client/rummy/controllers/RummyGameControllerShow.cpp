@@ -37,6 +37,14 @@ GlowFilter slotGlow(double level)
     return {.color = 0x99FF00, .alpha = level, .blurX = 5 * level, .blurY = 5 * level, .strength = 2, .quality = 1};
 }
 
+QString submitRequest(const QString& winnerName)
+{
+    // The dealer's line puts the verdict directly after the name, so it may bring a blank of its own.
+    constexpr QChar ZERO_WIDTH_SPACE(0x200B);
+    const QString verdict = localised("messages.ValidShowSubmitted").remove(ZERO_WIDTH_SPACE).trimmed();
+    return winnerName + ' ' + verdict + ' ' + localised("messages.SubmitCardsForEvaluation");
+}
+
 void stopHurrySound()
 {
     MainSoundManager::getInstance()->stopSound(MainSoundManager::TIMELOOP);
@@ -181,8 +189,7 @@ void RummyGameController::declareShow(bool isForced)
 void RummyGameController::askToDeclare(const QString& winnerName)
 {
     dropBox(_nonModalMsgBox);
-    _nonModalMsgBox = make<CountDownScreen>(SHOW_SECONDS, winnerName + ' ' + localised("messages.ValidShowSubmitted") +
-                                                              ' ' + localised("messages.SubmitCardsForEvaluation"));
+    _nonModalMsgBox = make<CountDownScreen>(SHOW_SECONDS, submitRequest(winnerName));
     _nonModalMsgBox->show();
     setDecksEnabled(false);
     _view->joker()->setEnabled(false);

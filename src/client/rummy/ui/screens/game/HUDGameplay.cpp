@@ -1,6 +1,6 @@
 #include "client/rummy/ui/screens/game/HUDGameplay.h"
 
-#include "client/rummy/managers/LocaleManager.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/TextField.h"
 
@@ -19,14 +19,7 @@ HUDGameplay::HUDGameplay(const Ref<Sprite>& display)
 
 void HUDGameplay::AddChatMessage(const QString& text, int start, int end)
 {
-    if (end == -1)
-        end = int(text.length());
-
-    const auto locale = LocaleManager::getInstance();
-    locale->setCurrentFormat(txtMessage);
-    txtMessage->setText(text);
-    if (start != end)
-        locale->setEngFormat(txtMessage, start, end);
+    showText(txtMessage, text, {start, end == -1 ? int(text.length()) : end});
     // A name at the start would pull the whole line to the left, as its format says.
     txtMessage->setTextFormat({.align = txtMessage->defaultTextFormat().align});
 }

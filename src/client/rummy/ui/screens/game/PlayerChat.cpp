@@ -6,6 +6,7 @@
 #include "client/rummy/externals/Communicator.h"
 #include "client/rummy/externals/sfs/requests/RoomRequests.h"
 #include "client/rummy/managers/LocaleManager.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/Display.h"
 
 namespace kardelo {
@@ -22,8 +23,7 @@ PlayerChat::PlayerChat(const Ref<Sprite>& design)
       btnQuit(design->child<Button>("btnQuit")),
       _history(design->child<TextField>("chatDisplayTxt")),
       _input(design->child<TextField>("chat_box.chatInputTxt")),
-      _chatBtn(design->child<Button>("chatBtn")),
-      _scrollPane(design->addChild(make<GestureScrollPane>()))
+      _chatBtn(design->child<Button>("chatBtn"))
 {
     buildHistory();
     _chatBtn->addEventListener(PointerEvent::TAP, this, &PlayerChat::send);
@@ -44,9 +44,7 @@ void PlayerChat::buildHistory()
     _history->setAutoSize(TextField::AutoSize::Left);
     const auto content = make<Sprite>();
     content->addChild(_history);
-    _scrollPane->setPosition(PANE.topLeft());
-    _scrollPane->setArea(PANE.width(), PANE.height());
-    _scrollPane->setSource(content);
+    _scrollPane = _display->addChild(makeScrollPane(content, PANE));
 }
 
 void PlayerChat::writeChat(const QString& text, int start, int end)

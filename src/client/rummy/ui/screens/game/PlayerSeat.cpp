@@ -34,8 +34,8 @@ constexpr double LIST_MARGIN = 10;
 constexpr auto WAITING_FOR_BOT = " Waiting for %n% to accept your buddy invite.";
 constexpr double DROPPED_BRIGHTNESS = 0.4;
 
-/// Replaces the picture in a holder. The server writes "null" into the address of a picture that does not exist.
-void showPicture(Ref<ImageLoader>& picture, const Ref<Sprite>& holder, const QString& address)
+/// The server writes "null" into the address of a picture that does not exist.
+void replacePicture(Ref<ImageLoader>& picture, const Ref<Sprite>& holder, const QString& address)
 {
     Utilities::removeChild(std::exchange(picture, nullptr));
     if (address.isEmpty() || address.contains("null"))
@@ -85,8 +85,8 @@ void PlayerSeat::takeSeat(const Ref<Player>& player)
     playerName->setText(player->FacebookName());
 
     const auto pictureHolder = _display->child<Sprite>("imgHolder");
-    showPicture(_profilePicture, pictureHolder, player->ProfilePic());
-    showPicture(_giftPicture, _display->child<Sprite>("gifts"), player->GiftPath());
+    replacePicture(_profilePicture, pictureHolder, player->ProfilePic());
+    replacePicture(_giftPicture, _display->child<Sprite>("gifts"), player->GiftPath());
     _display->child(SEND_GIFT_BUTTON)->addEventListener(PointerEvent::TAP, this, &PlayerSeat::onSendGift);
 
     if (fbID != Global::player()->FacebookID()) {
@@ -131,7 +131,7 @@ void PlayerSeat::giftUpdate(const QString& address, const QString& imageName)
 
 void PlayerSeat::giftUpdateForOppnent(const QString& address, const QString& imageName)
 {
-    showPicture(_giftPicture, _display->child<Sprite>("gifts"), address);
+    replacePicture(_giftPicture, _display->child<Sprite>("gifts"), address);
     if (_giftPicture)
         _giftPicture->setName(imageName);
 }

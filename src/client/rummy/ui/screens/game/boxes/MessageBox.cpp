@@ -3,8 +3,8 @@
 #include "client/Global.h"
 #include "client/common/ui/ViewPort.h"
 #include "client/rummy/assets/RummyAssetManager.h"
-#include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/platform/PlatformDetails.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/TextField.h"
 
 namespace kardelo {
@@ -23,8 +23,7 @@ MessageBox::MessageBox(const QString& linkageName, const QString& fieldPath, con
       _place(place)
 {
     setEnabled(false);
-    LocaleManager::getInstance()->setCurrentFormat(_field);
-    _field->setText(message);
+    showText(_field, message);
 }
 
 void MessageBox::show()

@@ -3,6 +3,7 @@
 #include "client/generic/ui/GestureScrollPane.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/screens/game/gamelog/GameLogMsg.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/Display.h"
 
 namespace kardelo {
@@ -19,12 +20,9 @@ GameLog::GameLog(const Ref<Sprite>& design)
     : ScreenPanel(design),
       btnQuit(design->child<Button>("btnQuit")),
       _rows(make<Sprite>()),
-      _scrollPane(design->addChild(make<GestureScrollPane>()))
+      _scrollPane(design->addChild(makeScrollPane(_rows, PANE)))
 {
     LocaleManager::getInstance()->setFieldText(design->child<TextField>("game_log_title"), "game_log_title");
-    _scrollPane->setPosition(PANE.topLeft());
-    _scrollPane->setArea(PANE.width(), PANE.height());
-    _scrollPane->setSource(_rows);
     // The rows grow without limit, and as one raster they would all be painted again for every new one.
     _rows->setCacheAsBitmap(false);
     layout();

@@ -12,6 +12,7 @@
 #include "client/rummy/ui/screens/game/rummygame/Deck.h"
 #include "client/rummy/ui/screens/game/rummygame/Joker.h"
 #include "client/rummy/ui/screens/game/rummygame/MeldArea.h"
+#include "client/rummy/ui/utils/Widgets.h"
 #include "runtime/display/TextField.h"
 
 namespace kardelo {
@@ -47,13 +48,9 @@ void RummyGameView::buildSpectatorMsg()
     _spectatorMsg->setPosition(platform->screenWidth() / 2 + fromMiddle * platform->minimumScale(),
                                SPECTATOR_MSG_PLACE.y() * platform->heightScale());
 
-    const auto locale = LocaleManager::getInstance();
-    const auto field = _spectatorMsg->child<TextField>("txt");
     const QString name = Global::player()->FacebookName();
-    locale->setCurrentFormat(field);
-    field->setText(locale->getComposedString("messages.TABLE_SPECTATOR_MSG", name));
-    if (const int start = int(field->text().indexOf(name)); start >= 0 && !name.isEmpty())
-        locale->setEngFormat(field, start, start + int(name.size()));
+    const QString text = LocaleManager::getInstance()->getComposedString("messages.TABLE_SPECTATOR_MSG", name);
+    showText(_spectatorMsg->child<TextField>("txt"), text, NameSpan::of(name, text));
 }
 
 int RummyGameView::startGame(int turnSeat, const Card& openCard, const Card& jokerCard, const std::vector<Card>& cards,
