@@ -36,18 +36,5 @@ TEST_F(ShopTest, TheRefillTopsUpButNeverTakesAway)
     EXPECT_EQ(asha.last("alluacts").getArray("arractions").getObject(0).getInt("ctr"), 2);
 }
 
-TEST_F(ShopTest, GoldIsConvertedOnce)
-{
-    TestServer server;
-    ScriptedPlayer asha(*this, server, "asha");
-    asha.send("cm.convertgold");
-    asha.send("cm.convertgold");
-
-    EXPECT_EQ(asha.last("ChipsAndGoldUpdated").getDouble("ChipsConverted"), 5000);
-    EXPECT_EQ(asha.count("Error"), 1);
-    EXPECT_EQ(server.player("asha").chips, 15'000);
-    EXPECT_EQ(server.player("asha").gold, 0);
-}
-
 } // namespace
 } // namespace kardelo::server

@@ -158,15 +158,13 @@ void GiftService::announce(const QString& sender, const QString& receiver, const
     const Company* company = server().service<TableService>().companyOf(sender);
     if (company && company->seatOf(receiver) != NO_SEAT)
         display(receiver, gift);
-    if (const Ref<Session> session = server().rooms().session(receiver))
-        session->send("TableGift");
+    server().rooms().send(receiver, "TableGift");
 }
 
 void GiftService::thank(const QString& bot, const QString& playerId)
 {
     _store.send(bot, playerId, Gift::withId(THANK_YOU_GIFT));
-    if (const Ref<Session> session = server().rooms().session(playerId))
-        session->send("TableGift");
+    server().rooms().send(playerId, "TableGift");
 }
 
 void GiftService::display(const QString& playerId, const Gift& gift)

@@ -11,7 +11,6 @@ ShopService::ShopService(LocalServer& server) : Service(server)
                           "chips INTEGER NOT NULL, time INTEGER NOT NULL)");
     server.commands().on("cm.cpurchase", {this, &ShopService::onPackList});
     server.commands().on("cm.purchasesuccess", {this, &ShopService::onPurchase});
-    server.commands().on("cm.convertgold", {this, &ShopService::onConvertGold});
 }
 
 std::vector<int> ShopService::purchases(const QString& id) const
@@ -50,19 +49,6 @@ void ShopService::onPurchase(const Request& request)
                                 {request.playerId(), number, pack->chips, Clock::now()});
     });
     server().service<PlayerService>().sendBalance(request.playerId());
-}
-
-void ShopService::onConvertGold(const Request& request)
-{
-    const PlayerRecord before = server().players().get(request.playerId());
-    if (before.gold == 0)
-        throw Error("There is no gold to convert");
-    const PlayerRecord after = server().players().edit(
-        before.id, [](PlayerRecord& player) { player.chips += std::exchange(player.gold, 0) * CHIPS_PER_GOLD; });
-    request.answer("ChipsAndGoldUpdated", {{"NewChips", double(after.chips)},
-                                           {"ChipsConverted", double(after.chips - before.chips)},
-                                           {"PindroGoldConverted", int(before.gold)},
-                                           {"PindroGoldRemaining", int(after.gold)}});
 }
 
 } // namespace kardelo::server

@@ -6,7 +6,7 @@
 
 namespace kardelo::server {
 
-/// Lists the chip packs, credits those that were bought, and changes gold into chips.
+/// Lists the chip packs, and credits those that were bought.
 ///
 /// A purchase report carries no receipt, so the server takes the client's word for it.
 class ShopService : public Service {
@@ -23,7 +23,6 @@ public:
     /// In the order in which the shop shows them.
     static constexpr std::array PACKS{Pack{2, 49, 25'000, 25}, Pack{3, 149, 100'000, 100}, Pack{4, 399, 300'000, 300},
                                       Pack{5, 999, 1'000'000, 1000}};
-    static constexpr int CHIPS_PER_GOLD = 1000;
 
     explicit ShopService(LocalServer& server);
 
@@ -33,7 +32,6 @@ public:
 private:
     void onPackList(const Request& request);
     void onPurchase(const Request& request);
-    void onConvertGold(const Request& request);
 };
 
 } // namespace kardelo::server

@@ -32,10 +32,11 @@ void GameInviteService::onGameInvite(const Request& request)
 
 void GameInviteService::challenge(const Invite& invite)
 {
-    if (!isInLobby(invite.inviter()))
+    const RoomService& rooms = server().rooms();
+    if (!rooms.isInLobby(invite.inviter()))
         throw Error("A challenge is made from the lobby");
     if (affordableBet(invite.inviter()) == 0)
-        return tell(invite.inviter(), "InsufficientChips");
+        return rooms.send(invite.inviter(), "InsufficientChips");
     _challenges[invite.inviter()] = invite.invitee();
     invite.send(SECONDS_TO_ANSWER, {},
                 {this, [this, invite](const InvitationOutcome& outcome) { onChallengeOutcome(invite, outcome); }});
@@ -43,15 +44,17 @@ void GameInviteService::challenge(const Invite& invite)
 
 void GameInviteService::onChallengeOutcome(const Invite& invite, const InvitationOutcome& outcome)
 {
+    const RoomService& rooms = server().rooms();
     invite.report(invite.inviter(), outcome);
     if (outcome.reply != InvitationReply::Accept)
         return;
 
     const auto open = _challenges.find(invite.inviter());
-    const bool isWaiting = open != _challenges.end() && open->second == invite.invitee() && isInLobby(invite.inviter());
+    const bool isWaiting =
+        open != _challenges.end() && open->second == invite.invitee() && rooms.isInLobby(invite.inviter());
     const int bet = std::min(affordableBet(invite.inviter()), affordableBet(invite.invitee()));
-    if (!isWaiting || !isInLobby(invite.invitee()) || bet == 0)
-        return tell(invite.invitee(), "Error");
+    if (!isWaiting || !rooms.isInLobby(invite.invitee()) || bet == 0)
+        return rooms.send(invite.invitee(), "Error");
     _challenges.erase(open);
     _challenges.erase(invite.invitee());
     server().service<TableService>().openFor({invite.inviter(), invite.invitee()}, {.bet = bet});
@@ -75,22 +78,17 @@ void GameInviteService::offerSeat(const Invite& invite, int seat)
 void GameInviteService::onSeatOutcome(const Invite& invite, const QString& roomName, int seat,
                                       const InvitationOutcome& outcome)
 {
+    const RoomService& rooms = server().rooms();
     invite.report(invite.inviter(), outcome);
     const Ref<Table> table = server().service<TableService>().tableNamed(roomName);
     const bool isAccepted = outcome.reply == InvitationReply::Accept;
-    if (isAccepted && table && isInLobby(invite.invitee()) && table->expect(invite.invitee(), seat))
-        return tell(invite.invitee(), "RoomCreated", {{"RoomID", roomName}});
+    if (isAccepted && table && rooms.isInLobby(invite.invitee()) && table->expect(invite.invitee(), seat))
+        return rooms.send(invite.invitee(), "RoomCreated", {{"RoomID", roomName}});
 
     if (table)
         table->stopExpecting(invite.invitee());
     if (isAccepted)
-        tell(invite.invitee(), "Error");
-}
-
-bool GameInviteService::isInLobby(const QString& playerId) const
-{
-    const Ref<Session> session = server().rooms().session(playerId);
-    return session && !session->room();
+        rooms.send(invite.invitee(), "Error");
 }
 
 int GameInviteService::affordableBet(const QString& playerId) const
@@ -98,12 +96,6 @@ int GameInviteService::affordableBet(const QString& playerId) const
     const qint64 chips = server().players().get(playerId).chips;
     const auto bet = std::ranges::find_if(CHALLENGE_BETS, [&](int candidate) { return candidate <= chips; });
     return bet == CHALLENGE_BETS.end() ? 0 : *bet;
-}
-
-void GameInviteService::tell(const QString& playerId, const QString& command, const TypedObject& parameters) const
-{
-    if (const Ref<Session> session = server().rooms().session(playerId))
-        session->send(command, parameters);
 }
 
 } // namespace kardelo::server

@@ -27,10 +27,8 @@ private:
     void offerSeat(const Invite& invite, int seat);
     void onSeatOutcome(const Invite& invite, const QString& roomName, int seat, const InvitationOutcome& outcome);
 
-    bool isInLobby(const QString& playerId) const;
     /// The highest bet of a challenge that the player can pay; 0 for none.
     int affordableBet(const QString& playerId) const;
-    void tell(const QString& playerId, const QString& command, const TypedObject& parameters = {}) const;
 
     /// By challenger: whom they have challenged last and are still waiting for.
     std::map<QString, QString> _challenges;

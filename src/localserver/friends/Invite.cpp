@@ -38,19 +38,17 @@ void Invite::send(int seconds, const TypedObject& details, InvitationService::Ou
 void Invite::report(const QString& playerId, const InvitationOutcome& outcome) const
 {
     constexpr std::array RESPONSE_TYPES{"Accepted", "Refused", "Expired"};
-    const Ref<Session> session = _server.rooms().session(playerId);
-    if (!session)
-        return;
     const bool isAutoRefused = outcome.reply == InvitationReply::Refuse &&
                                outcome.parameters.hasValue("IsAutoRefused") &&
                                outcome.parameters.get("IsAutoRefused") == TypedValue(true);
-    session->send("InvitationResponse", {{"InviteType", _type},
-                                         {"InvitationID", outcome.id},
-                                         {"Inviter", _inviter},
-                                         {"Invitee", _invitee},
-                                         {"InviteeName", _inviteeName},
-                                         {"ResponseType", RESPONSE_TYPES[int(outcome.reply)]},
-                                         {"IsAutoRefused", isAutoRefused}});
+    _server.rooms().send(playerId, "InvitationResponse",
+                         {{"InviteType", _type},
+                          {"InvitationID", outcome.id},
+                          {"Inviter", _inviter},
+                          {"Invitee", _invitee},
+                          {"InviteeName", _inviteeName},
+                          {"ResponseType", RESPONSE_TYPES[int(outcome.reply)]},
+                          {"IsAutoRefused", isAutoRefused}});
 }
 
 } // namespace kardelo::server

@@ -14,7 +14,8 @@ struct Milestone {
     int invitedCount;
     int achievement;
 };
-constexpr std::array<Milestone, 3> MILESTONES{{{5, 1}, {10, 2}, {15, 3}}};
+constexpr std::array<Milestone, 3> MILESTONES{
+    {{5, achievement::FIVE_INVITED}, {10, achievement::TEN_INVITED}, {15, achievement::FIFTEEN_INVITED}}};
 
 } // namespace
 

@@ -44,8 +44,7 @@ qint64 PlayerService::today()
 void PlayerService::sendBalance(const QString& id) const
 {
     const PlayerRecord player = server().players().get(id);
-    if (const Ref<Session> session = server().rooms().session(id))
-        session->send("PlayerPindroGold", {{"PindroGold", int(player.gold)}, {"Chips", int(player.chips)}});
+    server().rooms().send(id, "PlayerPindroGold", {{"PindroGold", int(player.gold)}, {"Chips", int(player.chips)}});
 }
 
 void PlayerService::onUserInfo(const Request& request)

@@ -8,6 +8,9 @@ namespace kardelo::server {
 
 /// The ids by which the client knows the achievements that the server awards.
 namespace achievement {
+constexpr int FIVE_INVITED = 1;
+constexpr int TEN_INVITED = 2;
+constexpr int FIFTEEN_INVITED = 3;
 constexpr int FIRST_GIFT = 4;
 constexpr int FIFTY_GIFTS = 6;
 constexpr int CHAMPAGNE_FOR_ALL = 7;

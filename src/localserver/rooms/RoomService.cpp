@@ -69,6 +69,18 @@ Ref<Session> RoomService::session(const QString& name) const
     return name.isEmpty() || found == _connections.end() ? nullptr : *found;
 }
 
+bool RoomService::isInLobby(const QString& name) const
+{
+    const Ref<Session> user = session(name);
+    return user && !user->room();
+}
+
+void RoomService::send(const QString& name, const QString& command, const TypedObject& parameters) const
+{
+    if (const Ref<Session> user = session(name))
+        user->send(command, parameters);
+}
+
 void RoomService::disconnect(Session& session, const QString& reason)
 {
     if (!session.isConnected())

@@ -30,6 +30,10 @@ public:
     std::vector<Ref<Session>> sessions() const;
     /// Empty when the player is not online.
     Ref<Session> session(const QString& name) const;
+    /// Online and in no room.
+    bool isInLobby(const QString& name) const;
+    /// Sends an extension response to a player, if online.
+    void send(const QString& name, const QString& command, const TypedObject& parameters = {}) const;
     /// Ends a link. A `reason` of `ConnectionEvent` is told to the client first.
     void disconnect(Session& session, const QString& reason = {});
 

@@ -7,6 +7,11 @@
 
 namespace kardelo::server {
 
+/// The values of the room variable "Status".
+constexpr int STATUS_WAITING = 1;
+constexpr int STATUS_PLAYING = 2;
+constexpr int STATUS_CLOSED = 3;
+
 /// What runs inside a room with a table: a real game or the demo.
 class GameRoom : public Object {
 public:

@@ -9,11 +9,6 @@ namespace {
 
 constexpr Milliseconds BOT_ARRIVAL_TIME = 1000;
 
-/// The values of the room variable "Status".
-constexpr int STATUS_WAITING = 1;
-constexpr int STATUS_PLAYING = 2;
-constexpr int STATUS_CLOSED = 3;
-
 } // namespace
 
 Table::Table(LocalServer& server, ServerRoom& room, BotPool& bots, Random random, Stakes stakes, TablePlan plan)
@@ -157,10 +152,8 @@ bool Table::hasBuddyHere(const QString& playerId) const
 
 bool Table::hasBuddyInLobby(const QString& playerId) const
 {
-    return std::ranges::any_of(_server.service<BuddyService>().permanentBuddies(playerId), [&](const QString& buddy) {
-        const Ref<Session> session = _server.rooms().session(buddy);
-        return session && !session->room();
-    });
+    return std::ranges::any_of(_server.service<BuddyService>().permanentBuddies(playerId),
+                               [&](const QString& buddy) { return _server.rooms().isInLobby(buddy); });
 }
 
 void Table::takeSeat(Session& session, int seat)

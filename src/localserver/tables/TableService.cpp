@@ -24,7 +24,7 @@ RoomSettings roomSettings(const QString& name, int size, Stakes stakes)
     return {.name = name,
             .groupId = type.groupId,
             .maxUsers = size,
-            .variables = {{"Bet", stakes.bet}, {"GameTypeName", type.name}, {"Status", 1}}};
+            .variables = {{"Bet", stakes.bet}, {"GameTypeName", type.name}, {"Status", STATUS_WAITING}}};
 }
 
 void callTo(const GameRoom& room, const Session& session)

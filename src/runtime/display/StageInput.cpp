@@ -7,11 +7,20 @@
 
 namespace kardelo {
 
+namespace {
+
+/// How far a finger may wobble during a tap.
+constexpr double TAP_SLOP = 12;
+
+} // namespace
+
 void StageInput::press(QPointF point)
 {
     const auto target = moveTo(point);
     _isDown = true;
     _pressed = target;
+    _pressPosition = point;
+    _pressedOrigin = target->localToGlobal({});
     showButtonState();
     moveFocus(target);
     send(target, PointerEvent::PRESS);
@@ -20,6 +29,17 @@ void StageInput::press(QPointF point)
 void StageInput::move(QPointF point)
 {
     sendUpToStage(moveTo(point), PointerEvent::MOVE);
+    if (hasCarriedPressedObject()) {
+        cancelTap();
+        showButtonState();
+    }
+}
+
+/// A row that scrolls stays under the finger, so the release alone would pass for a tap on it.
+bool StageInput::hasCarriedPressedObject() const
+{
+    const auto isFar = [](QPointF way) { return way.manhattanLength() > TAP_SLOP; };
+    return _pressed && isFar(_position - _pressPosition) && isFar(_pressed->localToGlobal({}) - _pressedOrigin);
 }
 
 void StageInput::release(QPointF point)

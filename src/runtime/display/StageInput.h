@@ -45,6 +45,7 @@ private:
     };
 
     Ref<DisplayObject> moveTo(QPointF point);
+    bool hasCarriedPressedObject() const;
     void hover(const Ref<DisplayObject>& target);
     void showButtonState();
     void moveFocus(const Ref<DisplayObject>& target);
@@ -56,7 +57,10 @@ private:
     Stage& _stage;
     QPointF _position;
     bool _isDown = false;
+    /// What a release would tap, and where the pointer and that object's origin were at the press.
     WeakRef<DisplayObject> _pressed;
+    QPointF _pressPosition;
+    QPointF _pressedOrigin;
     WeakRef<DisplayObject> _hovered;
     /// The hovered object and its ancestors, innermost first, as they were when the pointer entered.
     std::vector<WeakRef<DisplayObject>> _entered;

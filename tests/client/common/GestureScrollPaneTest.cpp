@@ -80,6 +80,23 @@ TEST_F(ScrollPane, ShortContentStaysAndItsItemsTakeTaps)
     EXPECT_EQ(shift(), QPointF(0, 0));
 }
 
+TEST_F(ScrollPane, AScrollIsNoTapButAWobbleIs)
+{
+    build(1000);
+    QStringList heard;
+    for (const char* type : {PointerEvent::PRESS, PointerEvent::RELEASE, PointerEvent::TAP})
+        content->addEventListener(type, this, [&heard, type] { heard.append(type); });
+
+    drag({200, 400}, {200, 394});
+    EXPECT_EQ(std::exchange(heard, {}).join(' '), "press release tap");
+
+    press({200, 400});
+    moveTo({200, 300});
+    moveTo({200, 400});
+    release({200, 400});
+    EXPECT_EQ(heard.join(' '), "press release") << "Even when it ends where it began";
+}
+
 TEST_F(ScrollPane, ScrollsToAFractionAlongItsOwnAxis)
 {
     build(1000, GestureScrollPane::TYPE_HORIZONTAL);

@@ -43,7 +43,9 @@ TEST_P(FriendsLook, TheListShowsEveryKindOfFriendAndScrolls)
     saveScreen("friends-list");
 
     EXPECT_FALSE(reachablePoint(row("Vikram")->child("addBuddy_btn")));
-    drag(centerOf(row("Isha")), centerOf(row("Anaya")));
+    drag(centerOf(row("Meera")->child("playNow_btn")), centerOf(row("Meera")->child("playNow_btn")) - QPointF(0, 50));
+    EXPECT_THAT(web.analyticsEvents(), testing::Not(testing::Contains("FriendListEvent_playNow_btn")));
+    drag(centerOf(row("Isha")), centerOf(row("Isha")) - QPointF(0, 150));
     advance(2000);
     tapInRow("Vikram", "addBuddy_btn");
     EXPECT_TRUE(shows(sentence("waiting_buddy_accept", "Vikram Rathore")));
