@@ -14,6 +14,7 @@ public:
 
     void press(QPointF point);
     void move(QPointF point);
+    /// Also taps the pressed object, if the pointer is still on it and has not dragged or scrolled it meanwhile.
     void release(QPointF point);
     /// The coming release is not to be a tap.
     void cancelTap() { _pressed = nullptr; }

@@ -110,7 +110,7 @@ void BuddyHandler::onOnlinePlayers(const AppUsersLoadedEvent& event)
             showNotice(name + ' ' + localised("buddy_accept_text"), name);
         }
         lobby()->onOnlineRummyPlayerRefresh(buddy, event.Status());
-    } else if (gameScreen() && !name.isEmpty() && event.IsNewBuddyAdded()) {
+    } else if (screen() && !name.isEmpty() && event.IsNewBuddyAdded()) {
         onCountDownClosed();
         InGameBuddyInvitePopup::notify(buddy.FacebookID, name,
                                        LocaleManager::getInstance()->getComposedString("buddy_confirm_text", name));
@@ -147,11 +147,6 @@ void BuddyHandler::playInvitationSound()
 Ref<LobbyScreenMobile> BuddyHandler::lobby()
 {
     return Global::get().ui->lobbyScreen();
-}
-
-Ref<GameScreen> BuddyHandler::gameScreen()
-{
-    return Global::get().ui->gameScreen();
 }
 
 } // namespace kardelo

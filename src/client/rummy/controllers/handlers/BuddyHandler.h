@@ -1,18 +1,17 @@
 #pragma once
 
-#include "client/rummy/controllers/handlers/HandlerConcern.h"
+#include "client/rummy/controllers/handlers/GameScreenConcern.h"
 #include "client/rummy/events/BuddyEvents.h"
 
 namespace kardelo {
 
-class GameScreen;
 class InviteCountDown;
 class LobbyScreenMobile;
 
 /// Presents the invitations of other players, tells how the player's own have fared, and announces new buddies.
 ///
 /// BuddyHandler.cpp has what comes from others, BuddyHandlerOutcomes.cpp the player's own invitations.
-class BuddyHandler : public HandlerConcern {
+class BuddyHandler : public GameScreenConcern {
 public:
     BuddyHandler();
 
@@ -48,7 +47,6 @@ private:
     static void showNotice(const QString& text, const QString& name);
     static void playInvitationSound();
     static Ref<LobbyScreenMobile> lobby();
-    static Ref<GameScreen> gameScreen();
 
     /// The count-down that was opened last, and whether entering a room closes it.
     Ref<InviteCountDown> inviteCountDown;

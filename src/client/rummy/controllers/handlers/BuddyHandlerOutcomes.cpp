@@ -56,10 +56,10 @@ void BuddyHandler::onInviteSent(const InvitedSuccessEvent& event)
     const QString& type = event.InviteType();
     const QString& name = event.InviteeNickName();
     if (type == InviteTypes::JOIN_EXISTING_GAME) {
-        if (gameScreen())
-            gameScreen()->updateInvitedIDForPlayerSeat(event.InviteSeatNo(), event.InvitationID());
+        if (screen())
+            screen()->updateInvitedIDForPlayerSeat(event.InviteSeatNo(), event.InvitationID());
         openCountDown(SHORT_COUNT, name, SENT, WAITING);
-    } else if (type == InviteTypes::ADD_AS_BUDDY && gameScreen()) {
+    } else if (type == InviteTypes::ADD_AS_BUDDY && screen()) {
         playInvitationSound();
         InGameBuddyInvitePopup::notify(event.InviteeFBID(), name, naming(WAITING, name));
     } else if (type == InviteTypes::ADD_AS_BUDDY || type == InviteTypes::JOIN_NEW_GAME) {
@@ -110,7 +110,7 @@ void BuddyHandler::onSeatOutcome(const Outcome& event, const QString& name)
     if (key.isEmpty())
         return;
     openCountDown(SHORT_COUNT, name, event.ResponseType(), key);
-    if (gameScreen())
+    if (screen())
         freeOfferedSeat(event);
     if (event.ResponseType() == REFUSED)
         isCountDownRunning = true;
@@ -120,7 +120,7 @@ void BuddyHandler::onBuddyRequestRefused(const Outcome& event, const QString& na
 {
     dropInvitee(event);
     const QString text = naming("buddy_invite_declined", name);
-    if (gameScreen())
+    if (screen())
         return tellAtTable(event.InviteeFBID(), name, text);
     onCountDownClosed();
     showNotice(text, name);
@@ -135,7 +135,7 @@ void BuddyHandler::onBuddyRequestExpired(const Outcome& event)
         dropInvitee(event);
         if (lobby())
             showNotice(naming("buddy_invite_expired_text", name), name);
-        else if (gameScreen())
+        else if (screen())
             tellAtTable(event.InviteeFBID(), name, naming("buddy_invite_expired", name));
     }
     if (lobby())
@@ -147,15 +147,15 @@ void BuddyHandler::tellAtTable(const QString& inviteeId, const QString& name, co
 {
     onCountDownClosed();
     playInvitationSound();
-    gameScreen()->updateAddBuddyInviteForSeat(inviteeId);
+    screen()->updateAddBuddyInviteForSeat(inviteeId);
     InGameBuddyInvitePopup::notify(inviteeId, name, text);
 }
 
 void BuddyHandler::freeOfferedSeat(const Outcome& event)
 {
     dropInvitee(event);
-    if (gameScreen())
-        gameScreen()->updateInvitedIDForPlayerSeat(-1, event.InvitationID(), true);
+    if (screen())
+        screen()->updateInvitedIDForPlayerSeat(-1, event.InvitationID(), true);
 }
 
 void BuddyHandler::openCountDown(int count, const QString& name, const QString& reason, const QString& key)

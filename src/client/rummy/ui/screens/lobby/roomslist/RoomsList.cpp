@@ -39,7 +39,7 @@ RoomsList::RoomsList(const Ref<Sprite>& display) : Asset(display), _container(di
 {
     for (const auto& [path, key] : TEXTS)
         LocaleManager::getInstance()->setFieldText(display->child<TextField>(path), key);
-    addPane();
+    _pane = _display->addChild(makeScrollPane(_container, PANE_AREA));
     addFilters();
     addTabs();
     fill();
@@ -54,11 +54,6 @@ void RoomsList::cleanUp()
     removeEventListeners(ENTER_FRAME, this);
     _rows.clear();
     lineUpRows();
-}
-
-void RoomsList::addPane()
-{
-    _pane = _display->addChild(makeScrollPane(_container, PANE_AREA));
 }
 
 void RoomsList::addFilters()

@@ -20,7 +20,6 @@ public:
     void cleanUp() override;
 
 private:
-    void addPane();
     void addFilters();
     void addTabs();
 
