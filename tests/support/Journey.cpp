@@ -7,6 +7,18 @@
 
 namespace kardelo {
 
+namespace {
+
+constexpr QSize NARROW_SCREEN{960, 640};
+
+QSize wideScreen()
+{
+    const QStringList sides = qEnvironmentVariable("KARDELO_WIDE_SCREEN", "1280x720").split('x');
+    return {sides.first().toInt(), sides.last().toInt()};
+}
+
+} // namespace
+
 QString Journey::Setup::name() const
 {
     return QString("%1-%2x%3").arg(language).arg(screen.width()).arg(screen.height());
@@ -97,12 +109,12 @@ void Journey::expectNoMissingKeys()
 
 std::vector<Journey::Setup> EveryScreenJourney::setups()
 {
-    return {{"hn", {960, 640}}, {"en", {960, 640}}, {"hn", {1280, 720}}, {"en", {1280, 720}}};
+    return {{"hn", NARROW_SCREEN}, {"en", NARROW_SCREEN}, {"hn", wideScreen()}, {"en", wideScreen()}};
 }
 
 std::string EveryScreenJourney::nameOf(const testing::TestParamInfo<Setup>& info)
 {
-    return info.param.name().replace('-', '_').toStdString();
+    return info.param.language.toStdString() + (info.param.screen == NARROW_SCREEN ? "_narrow" : "_wide");
 }
 
 void PrintTo(const Journey::Setup& setup, std::ostream* out)

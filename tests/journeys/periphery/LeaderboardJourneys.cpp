@@ -139,7 +139,7 @@ TEST_P(LeaderboardLook, ContestEmptyAndFull)
     EXPECT_FALSE(reachablePoint(ownRow));
     saveScreen("contest-full");
     const QPointF knob = centerOf(findShown("seeker_mc"));
-    drag(knob, knob + QPointF(0, 250));
+    drag(knob, {knob.x(), stage()->stageHeight() - 1.0});
     EXPECT_TRUE(reachablePoint(ownRow));
     saveScreen("contest-scrolled");
 }

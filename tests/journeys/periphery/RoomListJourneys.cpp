@@ -85,6 +85,19 @@ protected:
     }
 };
 
+TEST_F(RoomList, ALongFilterGoesOnInASecondColumn)
+{
+    for (int bet = 1; bet <= 12; ++bet)
+        server.tables().open({bet, 0}, {.size = 2, .kind = RoomKind::PickSeat});
+    settle();
+    openList();
+    tapNamed("betDropDownBtn");
+    EXPECT_TRUE(stage()->screenRect().contains(findShown<RoomFilter>()->globalBounds()));
+    saveScreen("room-list-long-filter");
+    tapText("25,000");
+    EXPECT_EQ(names(), "A105");
+}
+
 TEST_F(RoomList, ListsTheVisibleRoomsOneAfterAnotherAndFiltersThem)
 {
     server.rooms().createRoom({.name = "Secret", .isHidden = true});

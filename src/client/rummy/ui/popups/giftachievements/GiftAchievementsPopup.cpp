@@ -64,6 +64,7 @@ GiftAchievementsPopup::GiftAchievementsPopup(const std::vector<int>& achievedIds
     _display->child("btnShare")->setVisible(false);
     greyOut(_display->child("btnStore"));
 
+    localise("title_txt", "profile_title");
     localise("tabA.achievements_tab_label", "achievements_tab_label");
     localise("tabG.gift_inventory_tab_label", "gift_inventory_tab_label");
     localise("btnStore", "use_gift_btn");

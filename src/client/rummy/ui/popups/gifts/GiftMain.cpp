@@ -150,6 +150,7 @@ void GiftMain::updateLocale()
         return;
     localise("btnBuyGift", "buy_gift_btn");
     localise("title_txt", "gift_store_title");
+    localise("hint_txt", "gift_store_hint");
     localise("btnGiftToAll", "gift_to_all_btn");
     updatePlayerText();
     for (const QString name : TAB_NAMES)

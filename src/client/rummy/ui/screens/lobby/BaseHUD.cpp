@@ -59,7 +59,9 @@ void BaseHUD::timerListener(Milliseconds time)
     if (std::exchange(previousChips, player->Chips()) != player->Chips())
         setChips(player->Chips());
     previousGold = player->GoldBars();
-    write("messageCount.txtMessageCount", QString::number(GameData::get().receivedGiftList.size()));
+    const auto& gifts = GameData::get().receivedGiftList;
+    write("messageCount.txtMessageCount", QString::number(gifts.size()));
+    _display->child<MovieClip>("messageCount")->gotoAndStop(gifts.empty() ? "empty" : "waiting");
 
     if (_lastUpdateTime < 0)
         showPicture(_display->child<Sprite>("playerInfo.profilePic.image"), GameData::get().playerProfileLink);

@@ -3,6 +3,7 @@
 #include "client/common/controllers/TimerManager.h"
 #include "client/rummy/assets/RummyAssets.h"
 #include "client/rummy/managers/LocaleManager.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 
 namespace kardelo {
@@ -16,6 +17,8 @@ constexpr Milliseconds STEP = 1000;
 CountDownScreen::CountDownScreen(int count, const std::optional<QString>& message, int spanStart, int spanEnd)
     : CountDownScreen(RummyAssets::COUNT_DOWN_BOX, count, message ? *message : localised("count_down_default"))
 {
+    if (!message)
+        _display.cast<MovieClip>()->gotoAndStop("beforeDeal");
     if (spanStart != spanEnd)
         LocaleManager::getInstance()->setEngFormat(field(), spanStart, spanEnd);
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double LEFT_OF_BUTTON = 75;
 constexpr double GAP_BELOW_BUTTON = 10;
+/// More would run off the foot of the screen.
+constexpr int ITEMS_PER_COLUMN = 11;
 constexpr int AT_REST = 1;
 constexpr int PRESSED = 2;
 
@@ -56,7 +58,8 @@ void RoomFilter::offer(std::vector<RoomRecord> rooms)
 void RoomFilter::addItem(const Choice& choice)
 {
     const auto item = create(RummyAssets::DROP_DOWN_ITEM);
-    item->setY(item->height() * numChildren());
+    item->setPosition(item->width() * (numChildren() / ITEMS_PER_COLUMN),
+                      item->height() * (numChildren() % ITEMS_PER_COLUMN));
     item->child<TextField>("name_txt")->setText(captionOf(choice));
     item->setMouseChildren(false);
     item->setButtonMode(true);
@@ -76,7 +79,7 @@ void RoomFilter::addBox()
     box->setWidth(size.width());
     box->setHeight(size.height());
     addChildAt(box, 0);
-    addChild(create(RummyAssets::DROP_DOWN_ARROW))->setX(size.width() / 2);
+    addChild(create(RummyAssets::DROP_DOWN_ARROW))->setX(LEFT_OF_BUTTON);
 }
 
 void RoomFilter::choose(const Choice& choice)
