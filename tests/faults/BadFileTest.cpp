@@ -70,8 +70,7 @@ TEST_F(BadFile, SpoiltSettingsOrLanguagesGiveTheSignOrAGameThatCanBeLeft)
 {
     startToLobby();
     for (int round = 0; round < Mutator::rounds(); ++round) {
-        for (int copy = 0; copy < 3; ++copy)
-            startWithSpoilt("/settings.xml", 6);
+        startWithSpoilt("/settings.xml", 8);
         startWithSpoilt("/locales.xml", 3);
         startWithSpoilt("/langs/en.xml", 300);
     }

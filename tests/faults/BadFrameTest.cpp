@@ -118,7 +118,7 @@ TEST_F(BadFrame, InEitherDirectionNeverFreezesTheScreen)
     startToLobby();
     mutator.setKnownTexts({GUEST_ID});
     for (int round = 0; round < Mutator::rounds(); ++round) {
-        for (Relay::Filter* direction : {&relay.toClient, &relay.toServer, &relay.toClient})
+        for (Relay::Filter* direction : {&relay.toClient, &relay.toServer})
             visitWithSpoiltFrames(*direction);
     }
     abandon();

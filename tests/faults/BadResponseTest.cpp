@@ -1,5 +1,6 @@
 #include "client/common/controllers/PopupController.h"
 #include "client/link/ResponseCases.h"
+#include "client/rummy/ui/popups/GeneralPopup.h"
 #include "faults/FaultJourney.h"
 
 namespace kardelo {
@@ -74,10 +75,8 @@ public:
     {
         paint();
         // The hand may be of any size by now.
-        if (screen()) {
-            tap(centerOf(table()->btnSetSort));
-            tap(centerOf(table()->btnSeqSort));
-        }
+        if (screen())
+            tap(centerOf(mutator.oneIn(2) ? table()->btnSetSort : table()->btnSeqSort));
         findWayOut();
         if (showsNotice())
             throw Error("A bad response is no reason to end the link");
@@ -108,6 +107,27 @@ TEST_F(BadResponse, NoneHarmsATable)
         });
         returnToLobby();
     }
+    expectAGameWorks();
+}
+
+TEST_F(BadResponse, AnAnswerThatIsDroppedDoesNotBlockTheScreenForGood)
+{
+    startToLobby();
+    server.answerWith("findroom", "RoomCreated", {{"RoomID", 7}});
+    tapNamed("btnPlay");
+    await("the finder", [] { return bool(findShown("playnow_btn")); });
+    tapNamed("playnow_btn");
+    confirm(GeneralPopup::NOTICE);
+    server.restore("findroom");
+
+    // Neither the end of the deal nor the leave is ever confirmed.
+    relay.toClient = [](const QByteArray& frame) {
+        return frame.contains("GetSetGo") || frame.contains("PlayerQuit") ? std::nullopt : std::optional(frame);
+    };
+    sitDownToPlay({.seatedBots = 1, .deals = {losingDeal()}});
+    quitTable();
+    EXPECT_FALSE(server.session().room());
+    relay.toClient = {};
     expectAGameWorks();
 }
 

@@ -10,6 +10,7 @@
 #include "client/rummy/controllers/RummyController.h"
 #include "client/rummy/managers/LocaleManager.h"
 #include "client/rummy/ui/popups/ComingSoonPopup.h"
+#include "client/rummy/ui/popups/GeneralPopup.h"
 #include "client/rummy/ui/popups/LoadingCircle.h"
 #include "client/rummy/ui/popups/RedirectToLobbyPopup.h"
 #include "client/rummy/ui/popups/giftachievements/GiftAchievementsPopup.h"
@@ -18,6 +19,12 @@
 #include "client/rummy/ui/screens/lobby/LobbyScreenMobile.h"
 
 namespace kardelo {
+
+namespace {
+
+constexpr Milliseconds LONGEST_LOADING = 20'000;
+
+} // namespace
 
 UserInterface::UserInterface()
 {
@@ -83,10 +90,19 @@ void UserInterface::addLoadingCircle()
     removeLoadingCircle();
     _loadingCircle = make<LoadingCircle>();
     PopupController::getInstance()->add(_loadingCircle, true);
+    _circleDeadline.startOnce(LONGEST_LOADING, {this, &UserInterface::giveUpLoading});
+}
+
+void UserInterface::giveUpLoading()
+{
+    removeLoadingCircle();
+    PopupController::getInstance()->add(
+        GeneralPopup::withMessage(GeneralPopup::NOTICE, localised("messages.cm_errormsg")));
 }
 
 void UserInterface::removeLoadingCircle()
 {
+    _circleDeadline.stop();
     if (const auto circle = std::exchange(_loadingCircle, nullptr))
         circle->close();
 }

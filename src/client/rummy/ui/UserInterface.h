@@ -3,6 +3,7 @@
 #include "client/common/interfaces/ICleanable.h"
 #include "client/common/interfaces/ITimerListener.h"
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/core/Timer.h"
 
 namespace kardelo {
 
@@ -27,6 +28,7 @@ public:
     void removeGameScreen();
     void removeLobbyScreen();
 
+    /// The circle blocks all input, so it gives way to an error notice when nobody has removed it in good time.
     void addLoadingCircle();
     void removeLoadingCircle();
     void showComingSoon();
@@ -47,10 +49,13 @@ public:
     void timerListener(Milliseconds) override {}
 
 private:
+    void giveUpLoading();
+
     Ref<BaseHUD> _hud;
     Ref<LobbyScreenMobile> _lobbyScreenMobile;
     Ref<GameScreen> _gameScreen;
     Ref<LoadingCircle> _loadingCircle;
+    Timer _circleDeadline;
 };
 
 } // namespace kardelo

@@ -27,6 +27,8 @@ void setBalances(qint64 gold, qint64 chips)
 EconomyHandler::EconomyHandler()
 {
     listen(RummyEvent::GOLD_UPDATED, this, &EconomyHandler::onGoldUpdated);
+    listen(RummyEvent::CHIPS_UPDATED, this,
+           [](const ChipsUpdatedEvent& event) { Global::player()->updateSpecificInfo(Player::CHIPS, event.Chips()); });
     listen(RummyEvent::GOLD_TO_CHIPS_CONVERTED, this, &EconomyHandler::onGoldConverted);
     listen(RummyEvent::INVITE_BONUS_CHIPS, this, &EconomyHandler::onInviteBonus);
     listen(RummyEvent::GIFT_SHOP_EVENT, this, &EconomyHandler::onGiftShop);

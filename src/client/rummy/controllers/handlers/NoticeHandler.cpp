@@ -36,6 +36,9 @@ NoticeHandler::NoticeHandler()
     listen(RummyEvent::ACHIEVEMENT_UNLOCKED_EVENT, this, &NoticeHandler::onAchievementUnlocked);
     listen(RummyEvent::ADMIN_MESSAGE_RECEIVED, this, &NoticeHandler::onAdminMessage);
     listen(RummyEvent::ERROR_EVENT, this, &NoticeHandler::onError);
+    listen(RummyEvent::INVITE_SENT_POPUP, this, [this] {
+        queuePopup([] { return GeneralPopup::withMessage(GeneralPopup::NOTICE, "Friend request sent Successfully!"); });
+    });
     listen(RummyEvent::SFS_CONNECTION_LOST, this, &NoticeHandler::onConnectionLost);
     listen(RummyEvent::CONTEST_LEADER_BOARD_EVENT, this, &NoticeHandler::onContestLeaderboard);
 }
