@@ -61,6 +61,8 @@ public:
     void configure(const QString& key, const QString& value);
     const Setup& setup() const { return _setup; }
     static bool isStartUpOver();
+    /// What the topmost shown field of that name says.
+    static QString textOf(const QString& field) { return findShown<TextField>(field)->text(); }
 
     /// Saves the screen as build/screens/<name>-<language>-<width>x<height>.png, and fails on any text that is cut off.
     void saveScreen(const QString& name);

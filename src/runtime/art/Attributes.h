@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/art/BundleFormat.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Xml.h"
 
@@ -14,8 +15,8 @@ namespace kardelo::attributes {
     throw Error(QString("<%1> has a bad \"%2\"").arg(xml.name(), name));
 }
 
-inline double number(const Xml& xml, const QString& name, double fallback = 0, double lowest = -1e6,
-                     double highest = 1e6)
+inline double number(const Xml& xml, const QString& name, double fallback = 0, double lowest = -LARGEST_NUMBER,
+                     double highest = LARGEST_NUMBER)
 {
     bool isNumber = true;
     const double value = xml.hasAttribute(name) ? xml.attribute(name).toDouble(&isNumber) : fallback;

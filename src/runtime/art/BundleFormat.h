@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 // What the packer, which writes bundles, and the runtime, which reads them, agree on.
@@ -12,6 +13,8 @@ namespace kardelo {
 
 inline constexpr auto BUNDLE_VERSION = "1";
 inline constexpr int MOST_FRAMES = 10'000;
+inline constexpr double LARGEST_NUMBER = 1e6;
+inline constexpr double LARGEST_TEXT_SIZE = 1000;
 
 struct FrameRange {
     int first = 1;
@@ -32,6 +35,13 @@ inline std::vector<FrameRange> parseFrameRanges(QString text)
         ranges.push_back(range);
     }
     return ranges;
+}
+
+/// Qt Svg opens any local file that a picture or a style sheet names, and an entity could spell out either.
+inline bool mayNameAFile(const QString& svg)
+{
+    constexpr const char* MARKS[] = {"<image", ":image", "<?", "<!ENTITY"};
+    return std::ranges::any_of(MARKS, [&](const char* mark) { return svg.contains(QLatin1String(mark)); });
 }
 
 } // namespace kardelo

@@ -37,7 +37,7 @@ ClipClass::Factory readText(const Xml& xml)
     using Align = TextField::VerticalAlign;
     using AutoSize = TextField::AutoSize;
     TextFormat format{
-        .size = number(xml, "size", 20, 1, 1000),
+        .size = number(xml, "size", 20, 1, LARGEST_TEXT_SIZE),
         .color = argb(xml, "color") & RGB_BITS,
         .bold = flag(xml, "bold"),
         .italic = flag(xml, "italic"),
@@ -135,6 +135,8 @@ ClassReader::ClassReader(const Xml& bundle)
 {
     for (const Xml& xml : bundle.children()) {
         if (xml.name() == "drawing") {
+            if (mayNameAFile(xml.text()))
+                throw Error("A drawing refers to something outside the bundle");
             const QRectF box(number(xml, "x"), number(xml, "y"), number(xml, "w", 0, 0), number(xml, "h", 0, 0));
             _drawings.push_back(std::make_shared<SvgDocument>(xml.text().toUtf8(), box));
         } else if (isObject(xml)) {

@@ -122,7 +122,8 @@ void MovieClip::gotoAndPlay(int frame)
 void MovieClip::advance()
 {
     goTo(_timeline->frameAfter(_currentFrame));
-    if (_timeline->stopsAt(_currentFrame))
+    // A listener of a child that came or went may have taken the timeline away.
+    if (!_timeline || _timeline->stopsAt(_currentFrame))
         stop();
 }
 

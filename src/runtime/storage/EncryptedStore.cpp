@@ -37,12 +37,22 @@ QByteArray randomBytes(qsizetype size)
     return bytes;
 }
 
-QByteArray installationKey()
+/// None when there is no sound key yet.
+std::optional<QByteArray> storedKey()
 {
     if (sodium_init() < 0)
         throw Error("The encryption library cannot start");
-    if (const auto stored = StorageFolder::read(KEY_FILE); stored && stored->size() == KEY_SIZE)
-        return *stored;
+    const auto key = StorageFolder::read(KEY_FILE);
+    return key && key->size() == KEY_SIZE ? key : std::nullopt;
+}
+
+QByteArray keyForWriting()
+{
+    if (const auto key = storedKey())
+        return *key;
+    // Replacing a key that merely cannot be opened just now would lose every item for good.
+    if (StorageFolder::exists(KEY_FILE) && !StorageFolder::read(KEY_FILE))
+        throw Error("The key of the store cannot be read");
     const QByteArray key = randomBytes(KEY_SIZE);
     StorageFolder::write(KEY_FILE, key);
     return key;
@@ -51,7 +61,7 @@ QByteArray installationKey()
 // The name is authenticated along with the content, so that one item's file cannot pass for another's.
 QByteArray seal(const QByteArray& name, const QByteArray& plain)
 {
-    const QByteArray key = installationKey();
+    const QByteArray key = keyForWriting();
     const QByteArray nonce = randomBytes(NONCE_SIZE);
     QByteArray cipher(plain.size() + TAG_SIZE, Qt::Uninitialized);
     crypto_aead_xchacha20poly1305_ietf_encrypt(out(cipher), nullptr, in(plain), plain.size(), in(name), name.size(),
@@ -61,13 +71,13 @@ QByteArray seal(const QByteArray& name, const QByteArray& plain)
 
 std::optional<QByteArray> unseal(const QByteArray& name, const QByteArray& sealed)
 {
-    if (sealed.size() < NONCE_SIZE + TAG_SIZE)
+    const auto key = storedKey();
+    if (!key || sealed.size() < NONCE_SIZE + TAG_SIZE)
         return std::nullopt;
-    const QByteArray key = installationKey();
     const QByteArray cipher = sealed.sliced(NONCE_SIZE);
     QByteArray plain(cipher.size() - TAG_SIZE, Qt::Uninitialized);
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(out(plain), nullptr, nullptr, in(cipher), cipher.size(), in(name),
-                                                   name.size(), in(sealed), in(key)) != 0)
+                                                   name.size(), in(sealed), in(*key)) != 0)
         return std::nullopt;
     return plain;
 }

@@ -23,10 +23,19 @@ void expectFlags(const Element& element, const QString& attributes)
         expectOneOf(element, attribute, "true false 1 0");
 }
 
+/// The limits are those at which the runtime would refuse the whole bundle.
+void expectNumbers(const Element& element, const QString& attributes, double lowest = -LARGEST_NUMBER,
+                   double highest = LARGEST_NUMBER)
+{
+    for (const QString& attribute : words(attributes)) {
+        if (const double value = element.number(attribute, lowest); value < lowest || value > highest)
+            element.fail(QString("%1 is from %2 to %3").arg(attribute, formatNumber(lowest), formatNumber(highest)));
+    }
+}
+
 void checkPose(Element& element)
 {
-    for (const QString& name : words(POSE))
-        element.number(name);
+    expectNumbers(element, POSE);
     if (element.has("scale")) {
         const QString scale = element.attributes.take("scale");
         for (const char* axis : {"scaleX", "scaleY"})
@@ -99,8 +108,11 @@ void flatten(Elements children, Elements& flat, int& lastFrame)
             child.allowOnly("n label");
             const QString frames = child.attributes["n"] = child.get("n", QString::number(lastFrame + 1));
             lastFrame = lastFrameIn(child, "n");
+            const std::vector<FrameRange> ranges = parseFrameRanges(frames);
+            if (ranges.empty())
+                child.fail("n names no frame");
             // Even without a name the label is kept, so that an empty frame counts.
-            const QString first = QString::number(parseFrameRanges(frames).at(0).first);
+            const QString first = QString::number(ranges.front().first);
             flat.push_back({"label", {{"name", child.get("label")}, {"frame", first}}, {}, {}, child.trail});
             child.attributes = {{"on", frames}};
         } else if (!isSeeThrough(child)) {
@@ -127,7 +139,7 @@ Element ClipCompiler::compile(Element object) const
         object = compileText(std::move(object));
     } else if (object.tag == "use") {
         object.allowOnly(OBJECT + " clip frame");
-        lastFrameIn(object, "frame");
+        expectNumbers(object, "frame", 1, MOST_FRAMES);
         if (!object.children.empty())
             object.fail("<use> holds nothing but keys");
     } else if (object.tag == "g" ? !Drawings::isPlain({.tag = "g", .children = object.children})
@@ -197,6 +209,7 @@ Elements ClipCompiler::compileChildren(Elements children) const
             run.push_back(std::move(child));
         } else if (child.tag == "label") {
             child.allowOnly("name frame");
+            expectNumbers(child, "frame", 1, MOST_FRAMES);
             compiled.push_back(std::move(child));
         } else {
             if (!frames.isEmpty())
@@ -216,8 +229,9 @@ Element ClipCompiler::compileText(Element text) const
     expectOneOf(text, "autoSize", "left center right");
     expectOneOf(text, "valign", "top middle bottom");
     expectFlags(text, "bold italic wrap fit input password");
-    for (const QString& name : words("w h size spacing leading maxChars"))
-        text.number(name);
+    expectNumbers(text, "spacing leading");
+    expectNumbers(text, "w h maxChars", 0);
+    expectNumbers(text, "size", 1, LARGEST_TEXT_SIZE);
     if (!text.children.empty())
         text.fail("<text> holds plain text and keys only");
     resolveColour(text, "color");
@@ -241,7 +255,7 @@ void ClipCompiler::compilePlacement(Element& object) const
     checkPose(object);
     expectFlags(object, "visible press shadow cache");
     expectOneOf(object, "mouse", "true false children");
-    object.number("brightness");
+    expectNumbers(object, "brightness", -1, 1);
     resolveColour(object, "glow");
     resolveColour(object, "tint");
 }

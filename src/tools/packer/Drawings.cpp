@@ -1,5 +1,6 @@
 #include "tools/packer/Drawings.h"
 
+#include "runtime/art/BundleFormat.h"
 #include "tools/packer/Expression.h"
 
 #include <QSvgRenderer>
@@ -216,6 +217,8 @@ int Drawings::add(const std::vector<Element>& elements, const Palette& palette)
     const QString key = translator.definitions().toXml() + root.toXml();
     if (_numbers.contains(key))
         return _numbers[key];
+    if (mayNameAFile(key))
+        root.fail("the drawing that starts here holds an <image>, which a bundle cannot");
 
     Element body = root;
     reduceToBody(body);

@@ -4,18 +4,17 @@
 #include "client/rummy/ui/utils/KardeloSprite.h"
 #include "client/rummy/ui/utils/Scrollbar.h"
 #include "support/ArtTest.h"
+#include "support/Boxes.h"
 
 namespace kardelo {
 namespace {
 
 using DisplayBasesTest = ArtTest;
 
-Ref<Sprite> box(const QString& name, const QRectF& place)
+Ref<Sprite> namedBox(const QString& name, const QRectF& place)
 {
-    auto sprite = make<Sprite>();
+    auto sprite = box(place);
     sprite->setName(name);
-    sprite->setPosition(place.topLeft());
-    sprite->graphics().beginFill(0xFFFFFF).drawRect({{}, place.size()});
     return sprite;
 }
 
@@ -45,10 +44,10 @@ TEST_F(DisplayBasesTest, TheFactorsAreFixedAtTheStartWhileTheScreenSizeIsNot)
 TEST_F(DisplayBasesTest, AnAssetTakesThePlaceOfItsDisplayAndFitsTheChildren)
 {
     useScreen(1920, 960);
-    const auto display = stage()->addChild(box("screen", {30, 40, 1, 1}));
+    const auto display = stage()->addChild(namedBox("screen", {30, 40, 1, 1}));
     display->setRotation(15);
-    const auto background = display->addChild(box("bg", {0, 0, 960, 640}));
-    const auto item = display->addChild(box("item", {100, 100, 40, 20}));
+    const auto background = display->addChild(namedBox("bg", {0, 0, 960, 640}));
+    const auto item = display->addChild(namedBox("item", {100, 100, 40, 20}));
 
     const auto screen = make<Screen>(display);
     EXPECT_EQ(screen->parent(), stage());
@@ -63,7 +62,7 @@ TEST_F(DisplayBasesTest, ASpriteSwitchesItsInputAndCleansUp)
 {
     make<KardeloSprite>()->cleanUp();
 
-    const auto design = make<ClipClass>("Box", [] { return box("box", {0, 0, 50, 50}); });
+    const auto design = make<ClipClass>("Box", [] { return namedBox("box", {0, 0, 50, 50}); });
     const auto sprite = stage()->addChild(make<KardeloSprite>(design));
     EXPECT_EQ(stage()->targetAt({9, 9}), sprite->display());
     sprite->setEnabled(false);
@@ -75,8 +74,8 @@ TEST_F(DisplayBasesTest, ASpriteSwitchesItsInputAndCleansUp)
 TEST_F(DisplayBasesTest, AScrollbarReportsWhileItsThumbIsDragged)
 {
     const auto display = make<Sprite>();
-    display->addChild(box("bar_mc", {0, 0, 20, 240}));
-    display->addChild(box("seeker_mc", {0, 77, 20, 40}));
+    display->addChild(namedBox("bar_mc", {0, 0, 20, 240}));
+    display->addChild(namedBox("seeker_mc", {0, 77, 20, 40}));
     const auto scrollbar = stage()->addChild(make<Scrollbar>(display));
     std::vector<double> positions;
     stage()->addEventListener(Scrollbar::SCROLL_STOP, this,

@@ -7,10 +7,9 @@
 #include "client/generic/GameSettingsXml.h"
 #include "runtime/core/Xml.h"
 #include "runtime/display/Bitmap.h"
+#include "support/RawServer.h"
 
 #include <QDeadlineTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 namespace kardelo {
 namespace {
@@ -19,12 +18,6 @@ namespace {
 struct Loading : FrameworkTest {
     Loading()
     {
-        server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            QTcpSocket* socket = server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(*socket); });
-        });
-
         const auto stripes = make<BitmapData>(30, 10);
         int left = 0;
         for (const Color color : {0xFF0000, 0x00FF00, 0x0000FF})
@@ -60,7 +53,7 @@ struct Loading : FrameworkTest {
             settle();
     }
 
-    QString url(const QString& path) const { return QString("http://127.0.0.1:%1").arg(server.serverPort()) + path; }
+    QString url(const QString& path) const { return server.url(path); }
     ResourceManager::Listener keep()
     {
         return {this, [this](const Ref<Object>& asset, const Value& data) { arrived.push_back({asset, data}); }};
@@ -79,7 +72,7 @@ struct Loading : FrameworkTest {
         Value data;
     };
 
-    QTcpServer server;
+    RawServer server{[this](QTcpSocket& socket) { serve(socket); }};
     QMap<QString, QByteArray> files;
     QStringList requests;
     std::vector<QTcpSocket*> waiting;

@@ -176,7 +176,7 @@ TEST_F(Buddies, ACountDownShowsEachNumberForASecondAndMarksOnlyANameThatIsThere)
     EXPECT_NE(findShown<TextField>("msg_txt")->getTextFormat(0).font, "Tahoma");
     for (const char* count : {"1", "0"}) {
         advance(900);
-        EXPECT_EQ(findShown<TextField>("txt")->text(), count);
+        EXPECT_EQ(textOf("txt"), count);
         EXPECT_TRUE(GameData::get().isBuddyInvitePopupIsOnScreen);
         advance(100);
     }

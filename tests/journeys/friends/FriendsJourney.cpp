@@ -26,7 +26,7 @@ std::vector<Ref<Sprite>> allRows()
     return rows;
 }
 
-QString textOf(const Ref<Sprite>& row)
+QString captionOf(const Ref<Sprite>& row)
 {
     return row->child<TextField>("friendName_txt")->text();
 }
@@ -99,7 +99,7 @@ void FriendsJourney::setChips(qint64 chips)
 Ref<Sprite> FriendsJourney::row(const QString& name)
 {
     for (const Ref<Sprite>& candidate : allRows()) {
-        if (textOf(candidate).contains(name))
+        if (captionOf(candidate).contains(name))
             return candidate;
     }
     throw Error("No row mentions " + name);
@@ -109,7 +109,7 @@ QStringList FriendsJourney::rows()
 {
     QStringList descriptions;
     for (const Ref<Sprite>& row : allRows()) {
-        QString description = textOf(row) + ':';
+        QString description = captionOf(row) + ':';
         for (const auto& child : row->childSpan()) {
             if (child->visible() && child->name().endsWith("_btn"))
                 description += ' ' + child->name();

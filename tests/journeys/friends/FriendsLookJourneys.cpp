@@ -15,7 +15,7 @@ TEST_P(FriendsLook, TheListShowsEveryKindOfFriendAndScrolls)
 {
     startToLobby(GetParam());
     openFriends();
-    EXPECT_EQ(findShown<TextField>("currently_online_label")->text(), localised("currently_online_label"));
+    EXPECT_EQ(textOf("currently_online_label"), localised("currently_online_label"));
     saveScreen("friends-empty");
     tapNamed("closebtn");
 

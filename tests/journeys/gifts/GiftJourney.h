@@ -16,7 +16,6 @@ class GiftJourney : public TableJourney {
 protected:
     static constexpr auto FRIEND_ID = "1000002";
 
-    static QString textOf(const QString& field) { return findShown<TextField>(field)->text(); }
     static qint64 chips() { return Global::player()->Chips(); }
     server::GiftStore& store() { return server.service<server::GiftService>().store(); }
 

@@ -14,7 +14,7 @@ public:
         advance(1100);
     }
 
-    static QString history() { return findShown<TextField>("chatDisplayTxt")->text(); }
+    static QString history() { return textOf("chatDisplayTxt"); }
 };
 
 TEST_P(Pages, TheLogListsTheMovesWithTheirCards)

@@ -54,9 +54,9 @@ TEST_F(TableWidget, TheInformationPanelStaysForThreeSeconds)
     table()->display()->child("btnInfo")->setVisible(true);
     tapNamed("btnInfo");
     advance(2900);
-    EXPECT_EQ(findShown<TextField>("tableBet_txt")->text(), "750");
-    EXPECT_EQ(findShown<TextField>("tableID_txt")->text(), "Quick Play");
-    EXPECT_EQ(findShown<TextField>("tableName_txt")->text(), "Single Round");
+    EXPECT_EQ(textOf("tableBet_txt"), "750");
+    EXPECT_EQ(textOf("tableID_txt"), "Quick Play");
+    EXPECT_EQ(textOf("tableName_txt"), "Single Round");
     advance(200);
     EXPECT_FALSE(findShown<TableInfo>());
 }

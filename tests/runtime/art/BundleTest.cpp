@@ -39,6 +39,8 @@ TEST_F(BundleTest, RefusesWhatIsNotSound)
         {"a ring", bundleOf("<use name='a' clip='b'/><button name='b'><use clip='a'/></button>")},
         {"a missing clip", bundleOf("<clip name='a'><use clip='b'/></clip>")},
         {"a missing drawing", bundleOf("<shape name='a' drawing='0'/>")},
+        {"a local picture", bundleOf("<drawing>&lt;svg>&lt;image xlink:href='/a.png'/>&lt;/svg></drawing>")},
+        {"a local style sheet", bundleOf("<drawing>&lt;?xml-stylesheet href='/a.css'?>&lt;svg/></drawing>")},
         {"deep elements", bundleOf(QByteArray("<clip>").repeated(100'000) + QByteArray("</clip>").repeated(100'000))},
         {"a long chain", chain(3000, 1)},
         {"an explosion", chain(12, 10)},

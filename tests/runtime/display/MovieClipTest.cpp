@@ -1,5 +1,5 @@
-#include "runtime/display/Boxes.h"
 #include "runtime/display/Timeline.h"
+#include "support/Boxes.h"
 #include "support/StageTest.h"
 
 namespace kardelo {

@@ -1,7 +1,7 @@
-#include "runtime/display/Boxes.h"
 #include "runtime/display/RasterCache.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/SvgShape.h"
+#include "support/Boxes.h"
 #include "support/StageTest.h"
 
 #include <random>

@@ -1,6 +1,6 @@
-#include "runtime/display/Boxes.h"
 #include "runtime/display/Fonts.h"
 #include "runtime/display/StageInput.h"
+#include "support/Boxes.h"
 #include "support/StageTest.h"
 
 #include <QFile>

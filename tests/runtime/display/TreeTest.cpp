@@ -1,4 +1,4 @@
-#include "runtime/display/Boxes.h"
+#include "support/Boxes.h"
 #include "support/StageTest.h"
 
 namespace kardelo {

@@ -1,6 +1,6 @@
 #include "runtime/display/Window.h"
 #include "runtime/core/Application.h"
-#include "runtime/display/Boxes.h"
+#include "support/Boxes.h"
 #include "support/StageTest.h"
 
 #include <QGuiApplication>

@@ -1,23 +1,12 @@
 #include "runtime/net/HttpLoader.h"
+#include "support/RawServer.h"
 #include "support/RuntimeTest.h"
-
-#include <QTcpServer>
-#include <QTcpSocket>
 
 namespace kardelo {
 namespace {
 
-/// Answers each path with fixed bytes, so that a test can also send what no proper server would.
+/// Answers each path with fixed bytes.
 struct Http : RuntimeTest {
-    Http()
-    {
-        server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            QTcpSocket* socket = server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(*socket); });
-        });
-    }
-
     void serve(QTcpSocket& socket)
     {
         const QByteArray request = socket.peek(socket.bytesAvailable());
@@ -26,11 +15,6 @@ struct Http : RuntimeTest {
         received = socket.readAll();
         socket.write("HTTP/1.1 " + answers.value(Url::parse(received.split(' ').value(1)).path));
         socket.disconnectFromHost();
-    }
-
-    QString address(const QString& path) const
-    {
-        return QString("http://127.0.0.1:%1").arg(server.serverPort()) + path;
     }
 
     HttpHandlers handlers(Object* owner)
@@ -52,7 +36,7 @@ struct Http : RuntimeTest {
         return story;
     }
 
-    QTcpServer server;
+    RawServer server{[this](QTcpSocket& socket) { serve(socket); }};
     QMap<QString, QByteArray> answers = {
         {"/text", "200 OK\r\nContent-Length: 2\r\n\r\nhi"},
         {"/empty", "200 OK\r\nContent-Length: 0\r\n\r\n"},
@@ -69,10 +53,10 @@ struct Http : RuntimeTest {
 TEST_F(Http, ReportsEachOutcomeApart)
 {
     const std::pair<QString, QString> cases[] = {
-        {address("/text"), "open 200 done[hi]"},  {address("/empty"), "open 200 done[]"},
-        {address("/moved"), "open 200 done[hi]"}, {address("/circle"), "open 0 failed"},
-        {address("/missing"), "open 404 failed"}, {address("/cut"), "open 0 failed"},
-        {address("/huge"), "open 0 failed"},      {"http://127.0.0.1:1/", "0 failed"},
+        {server.url("/text"), "open 200 done[hi]"},  {server.url("/empty"), "open 200 done[]"},
+        {server.url("/moved"), "open 200 done[hi]"}, {server.url("/circle"), "open 0 failed"},
+        {server.url("/missing"), "open 404 failed"}, {server.url("/cut"), "open 0 failed"},
+        {server.url("/huge"), "open 0 failed"},      {"http://127.0.0.1:1/", "0 failed"},
         {"file:///etc/hostname", "0 refused"},
     };
     for (const auto& [url, expected] : cases)
@@ -81,16 +65,16 @@ TEST_F(Http, ReportsEachOutcomeApart)
 
 TEST_F(Http, SendsVariablesInTheQueryOrAsAForm)
 {
-    storyOf({address("/text"), {{"a", "1 &"}}});
+    storyOf({server.url("/text"), {{"a", "1 &"}}});
     EXPECT_TRUE(received.startsWith("GET /text?a=1%20%26 "));
-    storyOf({address("/text"), {{"a", "1 &"}}, HttpRequest::Method::Post});
+    storyOf({server.url("/text"), {{"a", "1 &"}}, HttpRequest::Method::Post});
     EXPECT_TRUE(received.startsWith("POST /text ") && received.endsWith("\r\n\r\na=1%20%26"));
 }
 
 TEST_F(Http, NothingIsReportedAfterClosingOrToAnOwnerThatIsGone)
 {
-    HttpLoader::load({address("/text")}, handlers(make<Object>().get()));
-    HttpLoader::load({address("/text")}, handlers(this))->close();
+    HttpLoader::load({server.url("/text")}, handlers(make<Object>().get()));
+    HttpLoader::load({server.url("/text")}, handlers(this))->close();
     settle();
     EXPECT_EQ(story, "");
 }

@@ -53,5 +53,17 @@ TEST_F(Storage, WhatIsDamagedReadsAsAbsentAndIsLogged)
     EXPECT_TRUE(takeError("damaged"));
 }
 
+TEST_F(Storage, ReadingNeverReplacesTheKey)
+{
+    EncryptedStore::setItem("a", "first");
+    const QString key = StorageFolder::pathOf("store.key");
+    ASSERT_TRUE(QFile::rename(key, key + ".away"));
+    EXPECT_FALSE(EncryptedStore::item("a"));
+    EXPECT_TRUE(takeError("damaged"));
+
+    ASSERT_TRUE(QFile::rename(key + ".away", key));
+    EXPECT_EQ(EncryptedStore::item("a"), "first");
+}
+
 } // namespace
 } // namespace kardelo

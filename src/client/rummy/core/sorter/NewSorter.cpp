@@ -3,6 +3,7 @@
 #include "client/common/utils/Guarded.h"
 #include "client/common/utils/linkedlists/DoubleLinkedList.h"
 #include "client/rummy/core/model/CardModel.h"
+#include "client/rummy/core/sorter/RankGroups.h"
 #include "client/rummy/core/sorter/SorterCardsNode.h"
 #include "client/rummy/coreextensions/rummygame/controller/RummyLogicalGroupController.h"
 
@@ -12,19 +13,6 @@ namespace {
 
 /// By rank, less one.
 using Buckets = std::array<TripleList, CardModel::RANK_K>;
-
-void appendRankGroups(Grouping& grouping, const Buckets& buckets)
-{
-    TripleList singles;
-    for (const TripleList& bucket : buckets) {
-        if (bucket.size() == 1)
-            singles.push_back(bucket.front());
-        else if (!bucket.empty())
-            grouping.push_back(bucket);
-    }
-    if (!singles.empty())
-        grouping.push_back(singles);
-}
 
 Ref<DoubleLinkedList> nodesOf(const Buckets& buckets)
 {

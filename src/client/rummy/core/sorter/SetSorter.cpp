@@ -2,6 +2,7 @@
 
 #include "client/common/utils/Guarded.h"
 #include "client/rummy/core/model/CardModel.h"
+#include "client/rummy/core/sorter/RankGroups.h"
 #include "client/rummy/coreextensions/rummygame/controller/RummyLogicalGroupController.h"
 
 namespace kardelo {
@@ -21,16 +22,9 @@ Grouping SetSorter::sort()
                 byRank[card.rank].push_back(card);
         }
 
-        TripleList singles;
-        for (auto& bucket : byRank) {
+        for (auto& bucket : byRank)
             std::ranges::stable_sort(bucket, {}, &CardTriple::suit);
-            if (bucket.size() == 1)
-                singles.push_back(bucket.front());
-            else if (!bucket.empty())
-                grouping.push_back(bucket);
-        }
-        if (!singles.empty())
-            grouping.push_back(singles);
+        appendRankGroups(grouping, byRank);
     });
     return grouping;
 }

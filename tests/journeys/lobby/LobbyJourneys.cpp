@@ -1,4 +1,4 @@
-#include "LobbyJourney.h"
+#include "journeys/lobby/LobbyJourney.h"
 
 #include "client/rummy/classes/LocalStorage.h"
 #include "client/rummy/controllers/HudRoutes.h"

@@ -15,7 +15,6 @@ protected:
     static constexpr Milliseconds POPUP_TIME = 1500;
 
     static int openPopups() { return int(PopupController::getInstance()->activePopups().size()); }
-    static QString textOf(const QString& field) { return Base::template findShown<TextField>(field)->text(); }
     /// The kind of the topmost general popup; 0 without one.
     static int generalKind()
     {

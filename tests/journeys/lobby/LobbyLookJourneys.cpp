@@ -1,4 +1,4 @@
-#include "LobbyJourney.h"
+#include "journeys/lobby/LobbyJourney.h"
 
 #include "client/rummy/ui/UserInterface.h"
 #include "client/rummy/ui/popups/RedirectToLobbyPopup.h"

@@ -74,7 +74,7 @@ TEST_P(ShopLook, ABoughtPackIsReportedOnceAndCreditedByTheServerForGood)
     EXPECT_EQ(Global::player()->Chips(), STARTING_CHIPS);
     advance(1100);
     EXPECT_EQ(Global::player()->Chips(), 310'000);
-    EXPECT_EQ(findShown<TextField>("balanceChips_txt")->text(), "10000");
+    EXPECT_EQ(textOf("balanceChips_txt"), "10000");
 
     tapNamed("close_btn");
     EXPECT_FALSE(BuyChips::getInstance());
