@@ -1,5 +1,6 @@
 #include "PaintedJourney.h"
 #include "client/preloader/LoadingScreen.h"
+#include "client/rummy/core/view/FloatingGroupView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,7 @@ void TableFullRepaint(State& state)
         journey.paintEverything();
 }
 
-/// A card is carried to and fro over a sorted hand, so that it keeps entering and leaving groups.
+/// A card is carried to and fro along the top row of a sorted hand, so that it keeps entering and leaving groups.
 void DragStep(State& state)
 {
     constexpr int STEPS_ACROSS = 60;
@@ -48,19 +49,25 @@ void DragStep(State& state)
     journey.openLobby();
     journey.drawAtFullTable();
     journey.sortBySequence();
-    const QPointF from = journey.gripOf(journey.card(journey.handCards().first()));
-    const QPointF to = journey.gripOf(journey.card(journey.handCards().last()));
-    const auto pointAt = [&](int step) {
-        return from + (to - from) * std::abs(step % (2 * STEPS_ACROSS) - STEPS_ACROSS) / STEPS_ACROSS;
+    const auto card = journey.card(journey.handCards().first());
+    const QPointF start = journey.gripOf(card);
+    const QPointF stride(PaintedJourney::SCREEN.width() / 2.0 / STEPS_ACROSS, 0);
+    int step = 0;
+    const auto moveOn = [&] {
+        journey.moveTo(start + stride * (STEPS_ACROSS - std::abs(++step % (2 * STEPS_ACROSS) - STEPS_ACROSS)));
     };
 
-    journey.press(pointAt(0));
-    journey.moveTo(pointAt(5));
-    journey.advanceFrames();
+    // A drag begins on the frame after the pointer has left its place.
+    journey.press(start);
+    while (step < STEPS_ACROSS / 2) {
+        moveOn();
+        journey.advanceFrames();
+    }
+    EXPECT_TRUE(card->parent().as<FloatingGroupView>()) << "The card is not being dragged";
     journey.paint();
-    int step = 5;
+
     for (auto _ : state) {
-        journey.moveTo(pointAt(++step));
+        moveOn();
         journey.paint();
     }
 }

@@ -1,4 +1,6 @@
 #include "TargetReporter.h"
+#include "runtime/core/Allocator.h"
+#include "support/Headless.h"
 
 #include <QGuiApplication>
 
@@ -9,8 +11,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_NO_GLIB", "1");
+    kardelo::keepHeapSmall();
+    kardelo::runHeadless();
     const QGuiApplication application(argc, argv);
 
     kardelo::TargetReporter reporter;

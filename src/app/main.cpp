@@ -1,5 +1,6 @@
 #include "client/Global.h"
 #include "client/Kardelo.h"
+#include "runtime/core/Allocator.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Configuration.h"
 #include "runtime/core/Log.h"
@@ -44,6 +45,9 @@ int run()
 
 int main(int argc, char** argv)
 {
+    keepHeapSmall();
+    // The client wakes 25 times a second even when idle, and Qt's own event loop does that more cheaply than GLib's.
+    qputenv("QT_NO_GLIB", "1");
     const QGuiApplication application(argc, argv);
     int status = EXIT_FAILURE;
     try {

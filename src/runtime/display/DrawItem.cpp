@@ -1,13 +1,15 @@
 #include "runtime/display/DrawItem.h"
 
-#include "runtime/display/Content.h"
 #include "runtime/display/Fingerprint.h"
 #include "runtime/display/RasterCache.h"
+#include "runtime/display/SvgShape.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
-#include <span>
+#include <map>
 
 namespace kardelo {
 
@@ -61,7 +63,60 @@ bool isOpaque(const QImage& image)
     return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
+QImage newRaster(const DrawItem& item)
+{
+    const auto* leaf = std::get_if<DrawItem::Leaf>(&item.source);
+    QImage image = leaf ? rasterOf(*leaf, item.rect.size())
+                        : rasterOf(*std::get<std::shared_ptr<const Layer>>(item.source), item.rect);
+    // An opaque raster is copied instead of blended, and spares painting what lies beneath it.
+    if (isOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+struct RasterJob {
+    const DrawItem* item;
+    QImage raster;
+};
+
+void collectJobs(std::span<const DrawItem> items, const QRect& area, std::map<quint64, RasterJob>& jobs)
+{
+    for (const DrawItem& item : items) {
+        if (item.isFill() || !item.shown.intersects(area) || !RasterCache::get().find(item.key).isNull())
+            continue;
+        if (const auto* layer = std::get_if<std::shared_ptr<const Layer>>(&item.source)) {
+            collectJobs((*layer)->items, item.rect, jobs);
+            collectJobs((*layer)->mask, item.rect, jobs);
+        } else if (dynamic_cast<const SvgDocument*>(std::get<DrawItem::Leaf>(item.source).content)) {
+            // Laid-out text belongs to the fonts of the main thread, and the other contents are quick to paint.
+            jobs.try_emplace(item.key, RasterJob{&item});
+        }
+    }
+}
+
 } // namespace
+
+/// This pays even for a single drawing. On any thread outside the pool, Qt hands every few dozen lines of a fill to the
+/// pool and waits for them, which costs more than the filling does.
+void DrawItem::prepare(std::span<const DrawItem> items, const QRect& area)
+{
+    std::map<quint64, RasterJob> jobs;
+    collectJobs(items, area, jobs);
+    QSemaphore finished;
+    for (auto& entry : jobs) {
+        RasterJob& job = entry.second;
+        const int largestFirst = job.item->rect.width() + job.item->rect.height();
+        QThreadPool::globalInstance()->start(
+            [&] {
+                job.raster = newRaster(*job.item);
+                finished.release();
+            },
+            largestFirst);
+    }
+    finished.acquire(int(jobs.size()));
+    for (const auto& [key, job] : jobs)
+        RasterCache::get().insert(key, job.raster);
+}
 
 quint64 DrawItem::signature(QPoint origin) const
 {
@@ -90,15 +145,10 @@ void DrawItem::paint(QPainter& painter, const QRect& area) const
 QImage DrawItem::raster() const
 {
     QImage image = RasterCache::get().find(key);
-    if (!image.isNull())
-        return image;
-
-    const auto* leaf = std::get_if<Leaf>(&source);
-    image = leaf ? rasterOf(*leaf, rect.size()) : rasterOf(*std::get<std::shared_ptr<const Layer>>(source), rect);
-    // An opaque raster is copied instead of blended, and spares painting what lies beneath it.
-    if (isOpaque(image))
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    RasterCache::get().insert(key, image);
+    if (image.isNull()) {
+        image = newRaster(*this);
+        RasterCache::get().insert(key, image);
+    }
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <memory>
+#include <span>
 
 namespace kardelo {
 
@@ -35,6 +36,9 @@ struct DrawItem {
     /// Whether nothing beneath the item shows within an area.
     bool hides(const QRect& area) const;
     void paint(QPainter& painter, const QRect& area) const;
+
+    /// Makes, side by side on other threads, the rasters of drawings that painting the items in `area` will ask for.
+    static void prepare(std::span<const DrawItem> items, const QRect& area);
 
 private:
     QImage raster() const;

@@ -72,6 +72,7 @@ DrawList::DrawList(const DisplayObject& root, const Matrix& matrix, const QRect&
 
 void DrawList::paint(QPainter& painter, const QRect& area) const
 {
+    DrawItem::prepare(_items, area);
     for (const DrawItem& item : _items)
         item.paint(painter, area);
 }
@@ -189,11 +190,21 @@ void DrawList::mergeIntoLayer(size_t first, Effects effects, std::vector<DrawIte
     _items.push_back({std::move(layer), print.value(), rect});
 }
 
-/// Something much larger than the viewport is rastered only where it can be seen.
+/// Something much larger than the viewport is rastered only where it can be seen. So is a page that waits beside the
+/// viewport and reaches in with nothing but its soft edge.
 QRect DrawList::limited(const QRect& rect, int margin) const
 {
-    const bool isHuge = areaOf(rect) > areaOf(_viewport) * 3 / 2;
-    return isHuge ? rect & _viewport.adjusted(-margin, -margin, margin, margin) : rect;
+    constexpr int WIDEST_EDGE = 4;
+    const qint64 screen = areaOf(_viewport);
+    const QRect seen = rect & _viewport.adjusted(-margin, -margin, margin, margin);
+    if (areaOf(rect) > screen / 4 && !seen.isEmpty() && seen.width() <= WIDEST_EDGE)
+        return seen;
+    if (areaOf(rect) <= screen * 3 / 2)
+        return rect;
+
+    // Pages slide sideways, and only a raster that has kept its whole width stays valid meanwhile.
+    const QRect band(rect.left(), seen.top(), rect.width(), seen.height());
+    return !seen.isEmpty() && areaOf(band) <= screen * 5 / 4 ? band : seen;
 }
 
 } // namespace kardelo

@@ -70,6 +70,7 @@ QRegion Renderer::difference(const std::vector<Trace>& before, const std::vector
 void Renderer::paint(QPainter& painter, const QRegion& region) const
 {
     const auto& items = _list->items();
+    DrawItem::prepare(items, region.boundingRect());
     for (const QRect& area : region) {
         const auto cover =
             std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return item.hides(area); });

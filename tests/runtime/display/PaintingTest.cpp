@@ -148,6 +148,24 @@ TEST_F(PaintingTest, AMoveRepaintsTheOldAndTheNewPlaceFromTheSameRaster)
     EXPECT_EQ(RasterCache::get().bytes(), cached);
 }
 
+TEST_F(PaintingTest, APageBesideTheScreenTakesNoRoomAndATallOneSlidesWithoutNewRasters)
+{
+    const auto page = stage()->addChild(disc());
+    page->setScale(22);
+    page->setX(stage()->stageWidth() - 1 - page->content()->inkBounds().left() * page->scaleX());
+    Renderer renderer;
+    QImage picture;
+    renderer.render(*stage(), picture);
+    EXPECT_LT(RasterCache::get().bytes(), picture.sizeInBytes() / 100);
+
+    page->setX(700);
+    renderer.render(*stage(), picture);
+    const qsizetype cached = RasterCache::get().bytes();
+    page->setX(-200);
+    renderer.render(*stage(), picture);
+    EXPECT_EQ(RasterCache::get().bytes(), cached);
+}
+
 TEST_F(PaintingTest, TheCacheStaysBoundedWhileSomethingGrowsAbsurdlyLarge)
 {
     setScreenSize(200, 100);
