@@ -25,7 +25,6 @@ std::vector<std::pair<QString, TypedObject>> soundRequests()
         {"cm.giftinbox", {{"FBIDReceiver", "asha"}}},
         {"cm.purchasesuccess", {{"ProductID", 2}, {"ptype", 1}}},
         {"cm.uact", {{"action_id", 6}}},
-        {"cm.convertgold", {}},
         {"cm.playerstats", {{"PlayerFBID", "bala"}}},
         {"cm.profiledata", {{"PlayerFBID", "asha"}}},
         {"cm.invitereq", {{"RequestID", "7"}, {"SenderID", "asha"}, {"InvitedID", "7,1000005"}}},

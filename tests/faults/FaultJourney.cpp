@@ -105,6 +105,8 @@ bool FaultJourney::tapAWayOut()
 void FaultJourney::findWayOut()
 {
     constexpr int MOST_STEPS = 300;
+    // Most popups close at once. One that fades out needs the clock.
+    constexpr int HASTY_STEPS = 20;
     constexpr Milliseconds PAUSE = 500;
     // What was earned at a table is told a second after leaving it.
     constexpr Milliseconds LATEST_POPUP = 1500;
@@ -120,7 +122,7 @@ void FaultJourney::findWayOut()
         const bool wasFree = isLobbyFree();
         if (wasFree)
             advance(LATEST_POPUP);
-        else if (!tapAWayOut())
+        else if (!tapAWayOut() || step >= HASTY_STEPS)
             advance(PAUSE);
         if (wasFree && isLobbyFree())
             return;
