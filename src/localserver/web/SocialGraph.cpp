@@ -12,7 +12,8 @@ quint32 stableHash(const QString& text)
 SocialGraph::SocialGraph(ContentFolder& content)
     : _content(content),
       _people(Json::parse(QString::fromUtf8(content.read("social/people.json").value_or("[]")))),
-      _avatars(content.baseNames("avatars"))
+      _avatars(content.baseNames("avatars")),
+      _guestAvatars(content.baseNames("guests"))
 {
 }
 
@@ -22,7 +23,7 @@ WebAnswer SocialGraph::answer(const QString& path, const WebRequest& request)
     if (request.isPost)
         return WebAnswer::json(true);
     if (const QString ending = "/picture"; path.endsWith(ending))
-        return _content.answer("avatars/" + avatarOf(path.chopped(ending.size())) + ".png");
+        return _content.answer(avatarOf(path.chopped(ending.size())) + ".png");
     if (path == "users")
         return WebAnswer::json(publicProfile(request.url.queryValue("id")));
     if (path == "me/likes")
@@ -73,13 +74,14 @@ Value SocialGraph::publicProfile(const QString& id) const
 QString SocialGraph::avatarOf(const QString& id) const
 {
     if (const Value known = person(id); !known.isNone())
-        return known["avatar"].toString();
+        return "avatars/" + known["avatar"].toString();
     // The server's own players carry their names in their ids.
     for (const QString& avatar : _avatars) {
         if (id.endsWith(avatar, Qt::CaseInsensitive))
-            return avatar;
+            return "avatars/" + avatar;
     }
-    return _avatars.isEmpty() ? QString() : _avatars[stableHash(id) % _avatars.size()];
+    // Guests have faces of their own, so that nobody meets a twin at the table.
+    return _guestAvatars.isEmpty() ? QString() : "guests/" + _guestAvatars[stableHash(id) % _guestAvatars.size()];
 }
 
 } // namespace kardelo::server

@@ -18,11 +18,13 @@ private:
     Value person(const QString& id) const;
     Value friendsOf(const QString& id) const;
     Value publicProfile(const QString& id) const;
+    /// The path of the picture, without its ending.
     QString avatarOf(const QString& id) const;
 
     ContentFolder& _content;
     Value _people;
     QStringList _avatars;
+    QStringList _guestAvatars;
 };
 
 /// A number that is the same for the same text in every run.

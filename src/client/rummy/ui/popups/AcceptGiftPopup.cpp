@@ -23,6 +23,7 @@ AcceptGiftPopup::AcceptGiftPopup(const QString& senderText, const QString& giftN
         onTap(button, this, [this, button] { onAnswer(button); });
     }
     setPosition(PLACE);
+    centerAcrossWhenShown();
 }
 
 void AcceptGiftPopup::onAnswer(const QString& button)

@@ -15,6 +15,7 @@ constexpr Milliseconds TIME_ON_SCREEN = 1000;
 ComingSoonPopup::ComingSoonPopup() : RummyPopup(RummyEmbeddedAssets::Popup_ComingSoonPopup)
 {
     setPosition(PLACE);
+    centerAcrossWhenShown();
 }
 
 void ComingSoonPopup::afterAnimComplete()
