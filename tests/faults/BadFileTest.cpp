@@ -85,6 +85,7 @@ TEST_F(BadFile, SettingsWithoutSeatsStillAllowAGame)
     playTurn();
     quitTable();
     EXPECT_TRUE(takeError("The table has no seats"));
+    acceptErrors();
 }
 
 /// Makes a small bundle of one class, with its drawings and the classes that it uses.

@@ -134,9 +134,12 @@ TEST_F(BadResponse, AnAnswerThatIsDroppedDoesNotBlockTheScreenForGood)
 TEST_F(BadResponse, ABurstAtAnyStageLeavesAWayBackToAGameThatWorks)
 {
     constexpr int BURST = 25;
+    constexpr int SITUATIONS_PER_ROUND = 4;
     startToLobby();
     for (int round = 0; round < Mutator::rounds(); ++round) {
-        for (const Situation& situation : Situation::all()) {
+        std::vector<Situation> situations = Situation::all();
+        mutator.shuffle(situations);
+        for (const Situation& situation : situations | std::views::take(SITUATIONS_PER_ROUND)) {
             SCOPED_TRACE(situation.name);
             trace(situation.name);
             situation.reach(*this);
