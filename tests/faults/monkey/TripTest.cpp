@@ -1,7 +1,5 @@
 #include "client/common/controllers/PopupController.h"
-#include "client/rummy/ui/popups/GeneralPopup.h"
-#include "client/rummy/ui/screens/game/PlayerChat.h"
-#include "client/rummy/ui/screens/game/gamelog/GameLog.h"
+#include "client/rummy/ui/popups/invitations/InviteCountDown.h"
 #include "journeys/table/TableJourney.h"
 #include "localserver/players/ProgressService.h"
 #include "localserver/rooms/BuddyService.h"
@@ -37,14 +35,15 @@ public:
     }
 
     /// The first trip fills the caches; no later one may change anything.
-    void expectNoTrace(const char* name, const std::function<void()>& trip, Milliseconds rest = 1500)
+    void expectNoTrace(const char* name, const std::function<void()>& trip)
     {
         constexpr int REPEATS = 2;
+        constexpr Milliseconds REST = 1500;
         SCOPED_TRACE(name);
         std::optional<Census> first;
         for (int count = 0; count <= REPEATS; ++count) {
             trip();
-            advance(rest);
+            advance(REST);
             ASSERT_TRUE(isInLobby() && popups().empty());
             EXPECT_EQ(Census(), first.value_or(Census())) << "after trip " << count + 1;
             first = first.value_or(Census());
@@ -89,6 +88,20 @@ TEST_F(TripTest, ThroughThePopupsThatOthersRaiseLeavesNothingBehind)
     tapThrough({"ok_btn"});
     expectNoTrace("the inbox", [&] { tapThrough({"btnInbox", "closeButton"}); });
     expectNoTrace("a buddy's profile", [&] { tapThrough({"Playwithfriends_btn", "playerInfoBtn", "closeButton", "closebtn"}); });
+    expectNoTrace("an invitation", [&] {
+        asha.send("cm.gameinvite", {{"FacebookID", GUEST_ID}, {"InviteeNickName", ""}, {"SeatNo", -1}});
+        tapThrough({"decline_btn"});
+    });
+    expectNoTrace(
+        "a challenge",
+        [&] {
+            tapThrough({"Playwithfriends_btn", "playNow_btn"});
+            await("the challenge", [] { return bool(findShown<InviteCountDown>()); });
+            asha.reply(room::InvitationReply::Refuse);
+            await("its end", [] { return !findShown<InviteCountDown>(); });
+            if (findShown("closebtn"))
+                tapNamed("closebtn");
+        });
     expectNoTrace("a new level", [&] {
         server.push("LevelUp", {{"LevelNumber", 2}, {"Unlocks", TypedArray()}, {"BragText", ""}});
         tapThrough({"close_btn"});

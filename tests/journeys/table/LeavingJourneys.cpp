@@ -113,6 +113,46 @@ TEST_F(Leaving, ThreeMissedTurnsEndInAKickOut)
     expectPeaceInTheLobby();
 }
 
+TEST_F(Leaving, AQuitThatCrossesADismissalStillLeadsToTheLobby)
+{
+    startToLobby();
+    // The server does not answer a player who is in no room.
+    server.ignore("gm.tolobby");
+    const auto quit = [this] {
+        tap(screen()->back2Lobby());
+        confirm(GeneralPopup::CONFIRM_LEAVE);
+    };
+    for (const auto& [dismissal, comesFirst] :
+         {std::pair("KickOut", false), {"DefaultWinner", false}, {"DefaultWinner", true}}) {
+        playAgainstBots();
+        if (!comesFirst)
+            quit();
+        server.push(dismissal, {{"Winner", 0}});
+        settle();
+        if (comesFirst)
+            quit();
+        ASSERT_TRUE(isInLobby()) << dismissal << (comesFirst ? " before" : " after") << " the quit";
+    }
+    expectPeaceInTheLobby();
+}
+
+TEST_F(Leaving, APlayerWhoIsCalledToASecondTableGetsAFreshScreen)
+{
+    startToLobby();
+    tapNamed("demo_btn");
+    await("the demo's first step", [] { return Global::get().isDemoSort; });
+
+    server.arrange({.size = 4, .playerSeat = 3, .seatedBots = 3, .deals = {losingDeal(3)}});
+    server.tables().openFor({GUEST_ID});
+    settle();
+    awaitDeal();
+    EXPECT_EQ(screen()->capacity(), 4);
+    EXPECT_EQ(GameData::get().inGameNoOfPlayer, 4);
+    EXPECT_FALSE(Global::get().isDemoSort);
+    playTurn();
+    EXPECT_EQ(server.count("gm.cardiscard"), 1);
+}
+
 TEST_F(Leaving, AWatcherLeavesWithoutLosingAnything)
 {
     startToLobby();

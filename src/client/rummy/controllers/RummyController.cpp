@@ -66,6 +66,11 @@ void RummyController::showGameScreen(const Ref<room::User>& mySelf)
     GameData& data = GameData::get();
     if (const auto lobby = ui->lobbyScreen())
         lobby->removeEventListeners(this);
+    // On a slow link a player can ask for two tables, and is then moved straight from the first to the second.
+    if (ui->gameScreen()) {
+        ui->removeGameScreen();
+        GameScreen::forgetTheTable();
+    }
 
     const auto table = ui->addGameScreen(data.room->maxUsers);
     table->addEventListener(GameEvent::BACK_TO_LOBBY, this, &RummyController::onBackToLobby);

@@ -103,6 +103,8 @@ public:
     /// `seat` is -1 for a watcher.
     void playerLeftGame(const QString& playerId, int seat);
     void kickMeOutFromGame();
+    /// Resets what is kept outside the screen about the table that the player was at.
+    static void forgetTheTable();
 
     // The demo game
     void showBotWelcomeMsg();

@@ -32,19 +32,29 @@ void forgetTheGame()
 {
     GameData& game = GameData::get();
     game.invitedSeatNo = -1;
-    game.invitedFBIDList.clear();
-    game.inGameNoOfPlayer = 0;
     game.isPlayNow = false;
     game.isPlayDemo = false;
     game.isJoinRoomClicked = false;
     game.isGamePlayFromOnlineList = false;
+    GameScreen::forgetTheTable();
+}
 
+/// From the player's confirmation until the server's answer.
+bool isQuitting()
+{
+    return !GameData::get().isInGame;
+}
+
+} // namespace
+
+void GameScreen::forgetTheTable()
+{
+    GameData::get().invitedFBIDList.clear();
+    GameData::get().inGameNoOfPlayer = 0;
     Global::get().isDemoSort = false;
     Global::get().isDemoOpenClicked = false;
     SFSEventsHandler::getInstance()->seqCounter = 0;
 }
-
-} // namespace
 
 void GameScreen::gameOverForPlayer(const QString& playerId, int seat)
 {
@@ -77,6 +87,9 @@ void GameScreen::declareDefaultWinner(int seat)
 {
     if (!hasSeat(seat))
         return;
+    // The table may have closed before the quit request reached it, and then no answer comes.
+    if (seat == _mySeatNum && isQuitting())
+        return toLobby();
 
     if (_seats[seat]->isOccupied)
         logAbout(_seats[seat]->shownName(), "chat_messages.opponent_won");
@@ -118,8 +131,9 @@ void GameScreen::playerLeftGame(const QString& playerId, int seat)
 
 void GameScreen::kickMeOutFromGame()
 {
-    if (!GameData::get().isInGame)
-        return;
+    // The server does not answer the quit request of a player whom it has put out already.
+    if (isQuitting())
+        return toLobby();
 
     sendQuitRequest();
     leaveRoom();
@@ -147,6 +161,10 @@ void GameScreen::closeLeaveConfirmation()
 
 void GameScreen::quitToLobby()
 {
+    // Out of the room, there is nobody to ask.
+    if (_isforcedToLeave)
+        return toLobby();
+
     GameData::get().isInGame = false;
     PopupController::getInstance()->add(make<RedirectToLobbyPopup>(), true);
     sendQuitRequest();
