@@ -17,6 +17,8 @@ public:
 
     int port() const { return _listener.port(); }
 
+    /// Hands the client a frame that a filter has held back.
+    void sendToClient(const QByteArray& frame) { pass(frame, {}, _client); }
     /// Closes both ends without a word.
     void cut();
     /// Both ends stay open, and nothing passes any more until the next client connects.

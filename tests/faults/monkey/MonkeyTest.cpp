@@ -23,7 +23,7 @@ const QStringList SIGHTS{
     "FreeChipsPopup", "FriendsListPopup", "GeneralPopup", "GiftAchievementsPopup", "GiftMain", "InboxPopup",
     "InGameBuddyInvitePopup", "InviteCountDown", "LoadingCircle", "PlayerGiftAchievementsPopup",
     "RedirectToLobbyPopup", "ScorecardPopup", "SettingsPopup",
-    "demostart", "Ready", "NewCardReceived", "TurnOver", "ShowInitiated", "ShowScoreCard",
+    "demostart", "Ready", "NewCardReceived", "TurnOver", "GameOverShowCards", "ShowScoreCard",
 };
 
 int setting(const char* name, int usual)

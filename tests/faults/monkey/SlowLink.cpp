@@ -1,54 +1,35 @@
 #include "faults/monkey/SlowLink.h"
 
 #include "localserver/web/WebServices.h"
+#include "runtime/room/Frame.h"
 #include "runtime/room/Operations.h"
-
-#include <QUrl>
 
 namespace kardelo {
 
-using room::Channel;
-
-SlowLink::SlowLink(TestServer& server, unsigned seed)
-    : _serverPort(server.roomPort()), _chance(seed), _listener(0, {this, &SlowLink::accept})
+SlowLink::SlowLink(TestServer& server, unsigned seed) : _relay(server.roomPort()), _chance(seed)
 {
-    server.web().setRoomServer(_listener.port(), server::RoomService::ZONE);
-}
-
-void SlowLink::accept(QWebSocket* socket)
-{
-    const auto onOpened = [this] {
-        _isServerOpen = true;
-        passToServer();
+    server.web().setRoomServer(_relay.port(), server::RoomService::ZONE);
+    _relay.toServer = [this](const QByteArray& frame) {
+        report(frame, onRequest);
+        return frame;
     };
-    _client = make<Channel>(socket, Channel::Handlers{.onMessage = {this, &SlowLink::takeFromClient}});
-    _server = make<Channel>(QUrl(QString("ws://127.0.0.1:%1").arg(_serverPort)),
-                            Channel::Handlers{{this, onOpened}, {this, &SlowLink::takeFromServer}});
+    _relay.toClient = [this](const QByteArray& frame) {
+        holdBack(frame);
+        return std::nullopt;
+    };
 }
 
-void SlowLink::takeFromClient(const QString& operation, const TypedObject& body)
+void SlowLink::holdBack(const QByteArray& frame)
 {
-    _unsent.push_back({operation, body});
-    if (_isServerOpen)
-        passToServer();
-}
-
-void SlowLink::passToServer()
-{
-    for (const Message& message : std::exchange(_unsent, {}))
-        pass(message, *_server, onRequest);
-}
-
-void SlowLink::takeFromServer(const QString& operation, const TypedObject& body)
-{
-    _held.push_back({operation, body});
+    _held.push_back(frame);
     _lastDue = std::max(_lastDue, Clock::elapsed() + drawDelay());
-    Clock::schedule(_lastDue, {this, &SlowLink::passToClient});
+    Clock::schedule(_lastDue, {this, &SlowLink::passOldest});
 }
 
-void SlowLink::passToClient()
+void SlowLink::passOldest()
 {
-    pass(_held.front(), *_client, onResponse);
+    report(_held.front(), onResponse);
+    _relay.sendToClient(_held.front());
     _held.pop_front();
 }
 
@@ -60,13 +41,13 @@ Milliseconds SlowLink::drawDelay()
     return _chance.below(_chance.percent(2) ? LONGEST_STALL : _lag);
 }
 
-void SlowLink::pass(const Message& message, Channel& receiver, const std::vector<Observer>& observers)
+void SlowLink::report(const QByteArray& frame, const std::vector<Observer>& observers)
 {
-    if (message.operation == room::operation::EXTENSION) {
-        for (const Observer& observer : observers)
-            observer(message.body.getText("command"), message.body.getObject("parameters"));
-    }
-    receiver.send(message.operation, message.body);
+    const TypedObject message = room::frame::decode(frame);
+    if (message.getText("op") != room::operation::EXTENSION)
+        return;
+    for (const Observer& observer : observers)
+        observer(message.getText("command"), message.getObject("parameters"));
 }
 
 } // namespace kardelo

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "faults/Relay.h"
 #include "faults/monkey/Chance.h"
-#include "localserver/rooms/Listener.h"
-#include "runtime/room/Channel.h"
 #include "support/TestServer.h"
 
 namespace kardelo {
@@ -25,29 +24,16 @@ public:
     std::vector<Observer> onResponse;
 
 private:
-    struct Message {
-        QString operation;
-        TypedObject body;
-    };
-
-    void accept(QWebSocket* socket);
-    void takeFromClient(const QString& operation, const TypedObject& body);
-    void passToServer();
-    void takeFromServer(const QString& operation, const TypedObject& body);
-    void passToClient();
+    void holdBack(const QByteArray& frame);
+    void passOldest();
     Milliseconds drawDelay();
-    static void pass(const Message& message, room::Channel& receiver, const std::vector<Observer>& observers);
+    static void report(const QByteArray& frame, const std::vector<Observer>& observers);
 
-    int _serverPort;
+    Relay _relay;
     Chance _chance;
-    server::Listener _listener;
-    Ref<room::Channel> _client;
-    Ref<room::Channel> _server;
-    bool _isServerOpen = false;
-    std::vector<Message> _unsent;
-    std::deque<Message> _held;
+    std::deque<QByteArray> _held;
     Milliseconds _lastDue = 0;
-    /// The usual delay, which changes now and then.
+    /// The longest usual delay, which changes now and then.
     int _lag = 60;
 };
 
