@@ -56,9 +56,14 @@ void Monkey::act()
         void (Monkey::*perform)();
     };
     static constexpr Act ACTS[] = {
-        {600, &Monkey::tapControl}, {80, &Monkey::tapTwice},          {80, &Monkey::tapAnywhere},
-        {140, &Monkey::dragControl}, {30, &Monkey::tapWithTwoFingers}, {20, &Monkey::type},
-        {45, &Monkey::stir},         {5, &Monkey::dawdle},
+        {600, &Monkey::tapControl},
+        {80, &Monkey::tapTwice},
+        {80, &Monkey::tapAnywhere},
+        {140, &Monkey::dragControl},
+        {30, &Monkey::tapWithTwoFingers},
+        {20, &Monkey::type},
+        {45, &Monkey::stir},
+        {5, &Monkey::dawdle},
     };
     int left = _chance.below(1000);
     (this->*std::ranges::find_if(ACTS, [&](const Act& each) { return (left -= each.share) < 0; })->perform)();

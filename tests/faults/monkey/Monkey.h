@@ -45,6 +45,8 @@ private:
     bool playSensibly();
     bool takeSeat();
     bool finishTurn();
+    /// Draws and discards when the server has ended the turn, but the client has yet to hear of it.
+    void moveTooLate();
     bool tapIfReachable(const Ref<DisplayObject>& object);
     bool throwCard(const Ref<DisplayObject>& target);
 

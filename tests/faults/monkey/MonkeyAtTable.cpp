@@ -33,6 +33,10 @@ bool Monkey::playSensibly()
         return takeSeat();
     if (tapIfReachable(table->display()->findChild("btnSubmit")))
         return true;
+    if (_referee.isPlayersTurn() && _chance.percent(3)) {
+        moveTooLate();
+        return true;
+    }
     if (TableJourney::handCards().size() == RummyGameController::CARDS_AFTER_DRAW)
         return finishTurn();
     if (Global::get().isDemoSort)
@@ -62,6 +66,18 @@ bool Monkey::finishTurn()
            throwCard(table->openDeck);
 }
 
+void Monkey::moveTooLate()
+{
+    note("moves too late");
+    (void)_journey.advanceUntil([this] { return !_referee.isPlayersTurn(); });
+    const QStringList cards = TableJourney::screen() ? TableJourney::handCards() : QStringList();
+    if (cards.isEmpty())
+        return;
+    tapIfReachable(
+        (_chance.percent(50) ? TableJourney::table()->closedDeck->card() : TableJourney::table()->openDeck->card()));
+    _journey.twoFingerTap(TableJourney::gripOf(TableJourney::card(cards[_chance.below(cards.size())])));
+}
+
 bool Monkey::tapIfReachable(const Ref<DisplayObject>& object)
 {
     const auto point = _controls.pointOn(object);
@@ -76,7 +92,8 @@ bool Monkey::throwCard(const Ref<DisplayObject>& target)
 {
     const QStringList cards = TableJourney::handCards();
     const auto spare = std::ranges::find_first_of(SPARE_CARDS, cards);
-    const QString name = spare != SPARE_CARDS.end() && _chance.percent(80) ? *spare : cards[_chance.below(cards.size())];
+    const QString name =
+        spare != SPARE_CARDS.end() && _chance.percent(80) ? *spare : cards[_chance.below(cards.size())];
     note("throws " + name);
     drag(TableJourney::gripOf(TableJourney::card(name)), StageTest::centerOf(target));
     return true;

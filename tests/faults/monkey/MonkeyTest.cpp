@@ -5,8 +5,8 @@
 // A seed always does the same, so --gtest_filter='*/seed17' repeats a failure.
 
 #include "faults/monkey/Monkey.h"
-#include "runtime/device/Identity.h"
 #include "runtime/core/Configuration.h"
+#include "runtime/device/Identity.h"
 
 namespace kardelo {
 
@@ -19,11 +19,30 @@ constexpr int EXTRA_STEPS = 10'000;
 
 /// The popups, and the responses that mark the stages of a game, that every run has to meet with.
 const QStringList SIGHTS{
-    "AchievementUnlockedPopup", "BuddyInvitePopup", "BuyChips", "ChooseTablePopup", "CongratsPopups",
-    "FreeChipsPopup", "FriendsListPopup", "GeneralPopup", "GiftAchievementsPopup", "GiftMain", "InboxPopup",
-    "InGameBuddyInvitePopup", "InviteCountDown", "LoadingCircle", "PlayerGiftAchievementsPopup",
-    "RedirectToLobbyPopup", "ScorecardPopup", "SettingsPopup",
-    "demostart", "Ready", "NewCardReceived", "TurnOver", "GameOverShowCards", "ShowScoreCard",
+    "AchievementUnlockedPopup",
+    "BuddyInvitePopup",
+    "BuyChips",
+    "ChooseTablePopup",
+    "CongratsPopups",
+    "FreeChipsPopup",
+    "FriendsListPopup",
+    "GeneralPopup",
+    "GiftAchievementsPopup",
+    "GiftMain",
+    "InboxPopup",
+    "InGameBuddyInvitePopup",
+    "InviteCountDown",
+    "LoadingCircle",
+    "PlayerGiftAchievementsPopup",
+    "RedirectToLobbyPopup",
+    "ScorecardPopup",
+    "SettingsPopup",
+    "demostart",
+    "Ready",
+    "NewCardReceived",
+    "TurnOver",
+    "GameOverShowCards",
+    "ShowScoreCard",
 };
 
 int setting(const char* name, int usual)

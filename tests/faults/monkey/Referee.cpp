@@ -11,7 +11,7 @@ namespace {
 
 constexpr int DIARY_LENGTH = 120;
 
-const QStringList ENDS_OF_PLAY{"ShowScoreCard", "DefaultWinner", "KickOut", "RoomCreated"};
+const QStringList ENDS_OF_PLAY{"ShowScoreCard", "DefaultWinner", "KickOut", "RoomCreated", "OpponentInfo"};
 const QStringList OWN_DEFEATS{"PlayerDropped", "ShowFailed"};
 
 void require(bool condition, const QString& complaint)
@@ -40,7 +40,7 @@ void Referee::hear(const QString& command, const TypedObject& parameters)
 {
     note("  <- " + command);
     ++_sights[command];
-    if (command.startsWith("Turn") || command == "RoomCreated" || command == "Ready" || command.startsWith("Show"))
+    if (command.startsWith("Turn") || command == "OpponentInfo" || command == "Ready" || command.startsWith("Show"))
         _lastNews = Clock::elapsed();
 
     const auto screen = TableJourney::screen();
@@ -84,10 +84,18 @@ void Referee::inspect()
         compareHand(*table->round(), seat);
 }
 
+bool Referee::isPlayersTurn() const
+{
+    const auto table = _journey.server.tables().tableOf(_playerId);
+    const int turn = table && table->round() ? table->round()->turn() : server::NO_SEAT;
+    return turn != server::NO_SEAT && table->company().playerAt(turn) == _playerId;
+}
+
 void Referee::comparePlace() const
 {
     const bool isInRoom = bool(_journey.server.session(_playerId).room());
-    require(!isInRoom || TableJourney::screen(), "The client is in the lobby, but the server has the player at a table");
+    require(!isInRoom || TableJourney::screen(),
+            "The client is in the lobby, but the server has the player at a table");
     const qint64 chips = _journey.server.player(_playerId).chips;
     require(TableJourney::screen() || Global::player()->Chips() == chips,
             QString("The lobby shows %1 chips instead of %2").arg(Global::player()->Chips()).arg(chips));

@@ -19,6 +19,9 @@ public:
     /// The latest acts and messages, a line each.
     QString diary() const { return _diary.join('\n'); }
 
+    /// What the server holds, whatever the client has heard so far. Never true in the demo, which has no clock.
+    bool isPlayersTurn() const;
+
     /// How often each popup was seen and each response was heard.
     const QMap<QString, int>& sights() const { return _sights; }
     int handsCompared() const { return _handsCompared; }

@@ -9,6 +9,10 @@ namespace kardelo {
 
 namespace {
 
+constexpr Milliseconds PAUSE = 1500;
+/// The server remembers an invitation for a minute after its time has run out.
+constexpr Milliseconds UNTIL_FORGOTTEN = 75'000;
+
 /// All that a trip could leave behind, in the client and in the server.
 struct Census {
     int objects = Object::liveCount();
@@ -34,20 +38,19 @@ public:
         startToLobby();
     }
 
-    /// The first trip fills the caches; no later one may change anything.
-    void expectNoTrace(const char* name, const std::function<void()>& trip)
+    /// The first trip fills the caches; the later ones must not change anything. Each count is taken after `rest`.
+    void expectNoTrace(const char* name, const std::function<void()>& trip, Milliseconds rest = PAUSE)
     {
-        constexpr int REPEATS = 2;
-        constexpr Milliseconds REST = 1500;
         SCOPED_TRACE(name);
-        std::optional<Census> first;
-        for (int count = 0; count <= REPEATS; ++count) {
+        trip();
+        advance(rest);
+        const Census before;
+        for (const Milliseconds pause : {PAUSE, rest}) {
             trip();
-            advance(REST);
+            advance(pause);
             ASSERT_TRUE(isInLobby() && popups().empty());
-            EXPECT_EQ(Census(), first.value_or(Census())) << "after trip " << count + 1;
-            first = first.value_or(Census());
         }
+        EXPECT_EQ(Census(), before);
     }
 
     /// Taps each as soon as it shows.
@@ -68,12 +71,9 @@ public:
 TEST_F(TripTest, ThroughThePopupsOfTheLobbyLeavesNothingBehind)
 {
     const std::vector<QStringList> routes{
-        {"btnPlay", "sr1", "close_btn"},
-        {"btnSettings", "sound_btn", "btnClose"},
-        {"buyChips_btn", "close_btn"},
-        {"Freechip_btn", "Freechip_close_btn"},
-        {"btnGift", "closeButton"},
-        {"playerInfo", "tabG", "tabA", "closeButton"},
+        {"btnPlay", "sr1", "close_btn"},     {"btnSettings", "sound_btn", "btnClose"},
+        {"buyChips_btn", "close_btn"},       {"Freechip_btn", "Freechip_close_btn"},
+        {"btnGift", "closeButton"},          {"playerInfo", "tabG", "tabA", "closeButton"},
         {"Playwithfriends_btn", "closebtn"},
     };
     for (const QStringList& route : routes)
@@ -87,21 +87,9 @@ TEST_F(TripTest, ThroughThePopupsThatOthersRaiseLeavesNothingBehind)
     asha.send("cm.gift", {{"GiftID", "chai"}, {"ForAll", false}, {"FBIDReceiver", GUEST_ID}});
     tapThrough({"ok_btn"});
     expectNoTrace("the inbox", [&] { tapThrough({"btnInbox", "closeButton"}); });
-    expectNoTrace("a buddy's profile", [&] { tapThrough({"Playwithfriends_btn", "playerInfoBtn", "closeButton", "closebtn"}); });
-    expectNoTrace("an invitation", [&] {
-        asha.send("cm.gameinvite", {{"FacebookID", GUEST_ID}, {"InviteeNickName", ""}, {"SeatNo", -1}});
-        tapThrough({"decline_btn"});
+    expectNoTrace("a buddy's profile", [&] {
+        tapThrough({"Playwithfriends_btn", "playerInfoBtn", "closeButton", "closebtn"});
     });
-    expectNoTrace(
-        "a challenge",
-        [&] {
-            tapThrough({"Playwithfriends_btn", "playNow_btn"});
-            await("the challenge", [] { return bool(findShown<InviteCountDown>()); });
-            asha.reply(room::InvitationReply::Refuse);
-            await("its end", [] { return !findShown<InviteCountDown>(); });
-            if (findShown("closebtn"))
-                tapNamed("closebtn");
-        });
     expectNoTrace("a new level", [&] {
         server.push("LevelUp", {{"LevelNumber", 2}, {"Unlocks", TypedArray()}, {"BragText", ""}});
         tapThrough({"close_btn"});
@@ -114,6 +102,24 @@ TEST_F(TripTest, ThroughThePopupsThatOthersRaiseLeavesNothingBehind)
         server.session(GUEST_ID).sendAdminMessage("Hello");
         tapThrough({"ok_btn"});
     });
+}
+
+TEST_F(TripTest, ThroughInvitationsLeavesNothingBehind)
+{
+    server.editPlayer("asha");
+    server.service<server::BuddyService>().makeBuddies(GUEST_ID, "asha");
+    const auto declineEachOther = [&] {
+        // She comes anew each time, since she keeps all that she hears.
+        ScriptedPlayer asha(*this, server, "asha");
+        asha.send("cm.gameinvite", {{"FacebookID", GUEST_ID}, {"InviteeNickName", ""}, {"SeatNo", -1}});
+        tapThrough({"decline_btn", "Playwithfriends_btn", "playNow_btn"});
+        await("the challenge", [] { return bool(findShown<InviteCountDown>()); });
+        asha.reply(room::InvitationReply::Refuse);
+        await("its end", [] { return !findShown<InviteCountDown>(); });
+        if (findShown("closebtn"))
+            tapNamed("closebtn");
+    };
+    expectNoTrace("invitations", declineEachOther, UNTIL_FORGOTTEN);
 }
 
 TEST_F(TripTest, ToATableAndBackLeavesNothingBehind)

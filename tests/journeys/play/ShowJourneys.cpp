@@ -170,6 +170,20 @@ TEST_F(Show, TheEndOfTheTurnClosesItsConfirmation)
     EXPECT_EQ(server.count("gm.initshow"), 0);
 }
 
+TEST_F(Show, OneThatWasDeclaredTooLateLeavesThePlayerInTheRound)
+{
+    begin();
+    server.ignore("gm.initshow");
+    drawFromClosedDeck();
+    makeShow("QC");
+    await("the end of the turn", [] { return !controller()->isMyTurn(); });
+    EXPECT_EQ(server.count("gm.declare"), 1);
+    EXPECT_THAT(handCards(), testing::UnorderedElementsAreArray(QString(WINNING_HAND).split(' ')));
+
+    playTurn();
+    EXPECT_EQ(server.count("gm.cardiscard"), 1);
+}
+
 TEST_F(Show, OneThatReachesTheServerTooLateIsTakenBack)
 {
     begin();

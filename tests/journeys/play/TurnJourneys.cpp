@@ -107,6 +107,21 @@ TEST_F(Turn, MovesThatTheRulesForbidAreNeverSent)
     EXPECT_EQ(server.count("gm.cardiscard"), 1);
 }
 
+TEST_F(Turn, ADiscardThatReachesTheServerTooLateIsTakenBack)
+{
+    startToLobby();
+    for (const char* thrown : {"2S", "QC"}) {
+        sitDownToPlay({.bots = BotStyle::NeverWins, .deals = {losingDeal()}});
+        server.ignore("gm.cardiscard");
+        drawFromClosedDeck();
+        discard(thrown);
+        awaitEndOfMyTurn();
+        EXPECT_EQ(openCard(), "QC");
+        expectTheServersHand();
+        quitTable();
+    }
+}
+
 class MidDrag : public Turn, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
 
 TEST_P(MidDrag, TheEndOfTheTurnEndsTheDragWithoutADiscard)

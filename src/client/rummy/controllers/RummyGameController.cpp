@@ -75,7 +75,7 @@ void RummyGameController::updateOpenDeck(const Card& card)
     _view->openDeck()->updateCard(card);
 }
 
-void RummyGameController::endTurn(bool /*wasTurnMissed*/, const Card& discard, int /*nextSeat*/)
+void RummyGameController::endTurn(bool wasTurnMissed, const Card& discard, int /*nextSeat*/)
 {
     int line = 0;
     try {
@@ -85,14 +85,27 @@ void RummyGameController::endTurn(bool /*wasTurnMissed*/, const Card& discard, i
         // The server never began a show that it was asked for too late.
         if (_showFlowState == SHOW_WAITING_TO_DISCARD)
             abandonShow();
+        if (const auto sent = std::exchange(_unconfirmedDiscard, std::nullopt); sent && wasTurnMissed)
+            undoLateDiscard(*sent);
         line = 3;
         if (_lastPickedCard && _meldAreaController->getNumberOfCards() > CARDS_IN_HAND)
             takeBackDrawnCard();
+        _lastPickedCard = nullptr;
         line = 12;
         updateOpenDeck(discard);
     } catch (const std::exception& error) {
         Utilities::logError("RummyGameController.endTurn, Line - #" + QString::number(line), error);
     }
+}
+
+void RummyGameController::undoLateDiscard(const Discard& late)
+{
+    abandonShow();
+    _view->setEnabled(true);
+    const auto returned = newViewOf(late.card->model());
+    _meldAreaController->addCard(returned);
+    if (late.drawn)
+        _lastPickedCard = late.drawn == late.card ? returned : late.drawn;
 }
 
 void RummyGameController::takeBackDrawnCard()
@@ -145,6 +158,7 @@ void RummyGameController::cleanupForNextRound()
         abandonShow();
         _meldAreaController->removeAllChildren();
         _lastPickedCard = nullptr;
+        _unconfirmedDiscard.reset();
         _pickedForTheRound = false;
         setIsMyTurn(false);
     });

@@ -78,12 +78,20 @@ public:
 private:
     enum ShowFlowState { SHOW_NOT_INITIALIZED = 0, SHOW_WAITING_TO_DISCARD = 2, SHOW_DISCARDED, SHOW_DECLARED };
 
+    /// A card that has left the hand, and the card that was drawn before it, if that had arrived.
+    struct Discard {
+        Ref<KardeloCardView> card;
+        Ref<KardeloCardView> drawn;
+    };
+
     Ref<GameScreen> screen() const;
     Ref<Table> table() const;
     Ref<PlayerSeat> mySeat() const;
     std::array<Ref<Deck>, 2> decks() const;
     void callOut(const QString& key) const;
     void setDecksEnabled(bool enabled) const;
+    /// Undoes a discard, and the show that it was for, which reached the server after the turn's time was up.
+    void undoLateDiscard(const Discard& late);
     void takeBackDrawnCard();
     void sortBtnClickListener(const RummyGameEvent& event);
     void hideDemoSortPrompt() const;
@@ -126,6 +134,8 @@ private:
     bool _pickedForTheRound = false;
     /// The card of this turn's draw, until a card is discarded or this one is taken back.
     Ref<KardeloCardView> _lastPickedCard;
+    /// Kept until the end of the turn says whether it came in time.
+    std::optional<Discard> _unconfirmedDiscard;
 
     ShowFlowState _showFlowState = SHOW_NOT_INITIALIZED;
     Ref<GeneralPopup> showConfirmation;

@@ -150,7 +150,7 @@ void RummyGameController::discard(const Ref<KardeloCardView>& cardView, bool isF
     const Card card = cardView->model();
     setWaitingToDiscard(false);
     _meldAreaController->discardCard(cardView);
-    _lastPickedCard = nullptr;
+    _unconfirmedDiscard = {cardView, std::exchange(_lastPickedCard, nullptr)};
 
     if (_showFlowState == SHOW_WAITING_TO_DISCARD)
         return discardIntoSlot(card, isForced);

@@ -130,7 +130,7 @@ void RummyGameController::timerListener(Milliseconds time)
         return;
     stopShowTimer();
     if (waitingToDiscard() && _lastPickedCard)
-        discard(std::exchange(_lastPickedCard, nullptr), true);
+        discard(Ref<KardeloCardView>(_lastPickedCard), true);
 }
 
 void RummyGameController::discardIntoSlot(const Card& card, bool isForced)
