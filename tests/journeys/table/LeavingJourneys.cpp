@@ -153,6 +153,17 @@ TEST_F(Leaving, APlayerWhoIsCalledToASecondTableGetsAFreshScreen)
     EXPECT_EQ(server.count("gm.cardiscard"), 1);
 }
 
+TEST_F(Leaving, ACallThatFindsThePlayerBackInTheLobbyStillLeadsToTheTable)
+{
+    startToLobby();
+    playAgainstBots();
+    quitTable();
+    server.tables().openFor({GUEST_ID});
+    await("the second table", [] { return bool(screen()); });
+    awaitDeal();
+    EXPECT_EQ(handCards().size(), 13);
+}
+
 TEST_F(Leaving, AWatcherLeavesWithoutLosingAnything)
 {
     startToLobby();

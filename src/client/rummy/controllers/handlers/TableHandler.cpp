@@ -1,6 +1,8 @@
 #include "client/rummy/controllers/handlers/TableHandler.h"
 
 #include "client/Global.h"
+#include "client/rummy/assets/RummyAssetManager.h"
+#include "client/rummy/controllers/GameplayGate.h"
 #include "client/rummy/controllers/MainSoundManager.h"
 #include "client/rummy/controllers/RummyController.h"
 #include "client/rummy/data/GameData.h"
@@ -148,9 +150,16 @@ void TableHandler::onRoomJoin(const RoomJoinEvent& event)
 {
     KontagentManager::playerEvent("ChipEvent_EnterRoom");
     playUnlessPlayNow(MainSoundManager::JOIN_ROOM);
-    GameData::get().room = event.JoinedRoom();
-    GameData::get().isInGame = true;
-    RummyController::getInstance()->showGameScreen(event.UserMySelf());
+    const auto enter = [room = event.JoinedRoom(), mySelf = event.UserMySelf()] {
+        GameData::get().room = room;
+        GameData::get().isInGame = true;
+        RummyController::getInstance()->showGameScreen(mySelf);
+    };
+    // A late call to a table can find the player back in the lobby, which has unloaded the table's art.
+    if (RummyAssetManager::getInstance()->getAssetClass("GameScreen"))
+        enter();
+    else
+        GameplayGate::whenLoaded({this, enter});
 }
 
 void TableHandler::queueNotice(const QString& message)
