@@ -68,6 +68,13 @@ TEST_P(LobbyLook, AReturningPlayerGetsTheBonusOfTheDayAndIsCelebrated)
     saveScreen("achievement");
     tapNamed("close_btn");
     EXPECT_EQ(openPopups(), 0);
+
+    // The server follows a level-up with the player's new figures, which the HUD takes over.
+    pushAndWait("PlayerDataUpdated", {{"FacebookID", GUEST_ID}, {"Level", 6}, {"Experience", 40}, {"Chips", 10900}});
+    EXPECT_EQ(textOf("txtLevel"), "6 " + GameData::getLevelsName(6));
+    EXPECT_EQ(textOf("txtChips"), "$ 10900");
+    EXPECT_GT(findShown("playerInfo").cast<Sprite>()->child("levelBar")->scaleX(), 0);
+    saveScreen("hud-after-level-up");
 }
 
 TEST_P(LobbyLook, EveryMessageFits)
