@@ -300,6 +300,18 @@ TEST_F(Leaving, TheBoxOfAValidShowGoesWithTheScreen)
     expectPeaceInTheLobby();
 }
 
+TEST_F(Leaving, AShowInItsGlowGoesWithTheScreen)
+{
+    startToLobby();
+    playAgainstBots();
+    drawFromClosedDeck();
+    makeShow("QC");
+    advance(1000);
+
+    endMyGame();
+    expectPeaceInTheLobby();
+}
+
 TEST_F(Leaving, ARefusedRoomIsExplained)
 {
     startToLobby();
