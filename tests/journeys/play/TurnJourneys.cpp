@@ -11,9 +11,9 @@ using testing::UnorderedElementsAreArray;
 
 class Turn : public TableJourney {
 public:
-    void begin(const DealPlan& deal = losingDeal(), int size = 2)
+    void begin(const DealPlan& deal = losingDeal(), int size = 2, const Journey::Setup& setup = {})
     {
-        startToLobby();
+        startToLobby(setup);
         sitDownToPlay({.size = size, .bots = BotStyle::NeverWins, .deals = {deal}});
     }
 
@@ -122,12 +122,12 @@ TEST_F(Turn, ADiscardThatReachesTheServerTooLateIsTakenBack)
     }
 }
 
-class MidDrag : public Turn, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+class MidDrag : public Turn, public testing::WithParamInterface<std::tuple<const char*, bool, const char*>> {};
 
 TEST_P(MidDrag, TheEndOfTheTurnEndsTheDragWithoutADiscard)
 {
-    const auto [dragged, isSelected] = GetParam();
-    begin();
+    const auto [dragged, isSelected, language] = GetParam();
+    begin(losingDeal(), 2, {.language = language});
     ASSERT_EQ(drawFromClosedDeck(), "QC");
     if (isSelected) {
         tap(gripOf(card(dragged)));
@@ -136,6 +136,9 @@ TEST_P(MidDrag, TheEndOfTheTurnEndsTheDragWithoutADiscard)
     holdOverThePile(dragged);
     awaitEndOfMyTurn();
     EXPECT_FALSE(hand()->isDragging());
+    EXPECT_EQ(callOut(), localised("messages.missed_turn"));
+    if (isSelected)
+        saveScreen("turn-missed-mid-drag");
     release(centerOf(table()->openDeck));
 
     EXPECT_EQ(server.count("gm.cardiscard"), 0);
@@ -147,7 +150,10 @@ TEST_P(MidDrag, TheEndOfTheTurnEndsTheDragWithoutADiscard)
     expectTheServersHand();
 }
 
-INSTANTIATE_TEST_SUITE_P(DrawnOrOtherCard, MidDrag, testing::Combine(testing::Values("QC", "2S"), testing::Bool()));
+// Each language sees the drawn card and another one, with a group selected or without.
+INSTANTIATE_TEST_SUITE_P(DrawnOrOtherCard, MidDrag,
+                         testing::Values(std::tuple("QC", false, "en"), std::tuple("2S", true, "en"),
+                                         std::tuple("QC", true, "hn"), std::tuple("2S", false, "hn")));
 
 class LostTurn : public Turn, public testing::WithParamInterface<Journey::Setup> {
 public:
