@@ -44,6 +44,7 @@ TEST_P(Watching, AWatcherSitsDownChatsAndIsDealtIn)
     EXPECT_EQ(nameOf(RummyHandCardsController::joker()), "9C");
     EXPECT_EQ(openCard(), server.table().round()->piles().openCard()->name());
     saveScreen("table-watching");
+    const QPointF watchedPile = table()->openDeck->localToGlobal({0, 0});
 
     ScriptedPlayer asha(*this, server, "asha", "Asha");
     asha.enterTable(GameData::get().room->name);
@@ -78,6 +79,7 @@ TEST_P(Watching, AWatcherSitsDownChatsAndIsDealtIn)
     awaitDeal();
     EXPECT_EQ(handCards().size(), 13);
     EXPECT_EQ(seat(3)->position(), ownPlace);
+    EXPECT_EQ(table()->openDeck->localToGlobal({0, 0}), watchedPile) << "The open pile stays where the watcher saw it";
     playTurn();
     EXPECT_EQ(server.table().hand(3).size(), 13);
     EXPECT_EQ(server.count("gm.cardiscard"), 1);
