@@ -206,6 +206,29 @@ TEST_F(TouchTest, ATimeOutEndsTheDragWithoutAnOffer)
 
     EXPECT_THAT(offers, IsEmpty());
     EXPECT_EQ(handText(), HAND);
+
+    // The wait can also end while the drawn card stays; the drag then ends in a plain drop.
+    draw();
+    lift(card("6S"));
+    carryTo(OUTSIDE);
+    hand->setWaitingToDiscard(false);
+    release(OUTSIDE);
+    EXPECT_THAT(offers, IsEmpty());
+    EXPECT_EQ(handText(), HAND + " / KH");
+}
+
+TEST_F(TouchTest, EachDragSearchesAfresh)
+{
+    deal("AS 3S 5S 7S JS KS 2H 4H 6H 8H / 10H");
+    dragCard("3S", gripAt(170, 0));
+    const QString before = handText();
+    ASSERT_EQ(before, "AS 5S 7S 3S JS KS 2H 4H 6H 8H / 10H");
+
+    // Held over the empty second row, the lone card is near no place, whatever the last drag found.
+    lift(card("10H"));
+    carryTo(gripAt(0, 120));
+    release(stage()->mousePosition());
+    EXPECT_EQ(handText(), before);
 }
 
 TEST_F(TouchTest, WhateverChangesTheHandFirstCancelsTheDrag)
