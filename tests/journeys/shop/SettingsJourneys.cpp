@@ -76,6 +76,8 @@ TEST_P(SettingsLook, ForgettingTheLoginBringsTheChoiceBack)
     EXPECT_EQ(server.session().name(), GUEST_ID);
 
     quit();
+    // The application's start gives the choice the phone's language, as nobody is logged in to have one.
+    Global::get().defaultLang = GetParam().language;
     launch();
     ASSERT_TRUE(advanceUntil(showsLoginChoice));
     saveScreen("settings-login-forgotten");
