@@ -8,6 +8,7 @@
 #include "client/rummy/ui/screens/lobby/roomslist/RoomFilter.h"
 #include "client/rummy/ui/screens/lobby/roomslist/RoomItem.h"
 #include "client/rummy/ui/screens/lobby/roomslist/RoomListPopup.h"
+#include "client/rummy/ui/screens/lobby/roomslist/RoomsList.h"
 #include "support/Journey.h"
 #include "support/ScriptedPlayer.h"
 
@@ -159,12 +160,15 @@ TEST_F(RoomList, AClosedListLetsNoMoreRowsInAndShowsTheLobby)
     openList(75);
     const auto list = findShown<RoomListPopup>();
     const auto container = findShown<Sprite>("roomScoroll_mc");
+    const auto rooms = findShown<RoomsList>();
+    ASSERT_TRUE(rooms);
     EXPECT_FALSE(Global::get().ui->lobbyScreen()->visible());
 
     tapNamed("btnClose");
     server.tables().open({500, 0}, {});
     advance(500);
     EXPECT_EQ(container->numChildren(), 0);
+    EXPECT_FALSE(rooms->hasEventListener(DisplayObject::ENTER_FRAME));
     EXPECT_FALSE(list->stage());
     EXPECT_TRUE(Global::get().ui->lobbyScreen()->visible());
 }
