@@ -172,18 +172,25 @@ TEST_F(Loading, AListenerThatThrowsHoldsNobodyUp)
 TEST_F(Loading, AnErrorPageIsNeverTakenForTheText)
 {
     files["/words.txt"] = "नमस्ते";
+    // A port that nobody listens on any more refuses the connection: an I/O error rather than a status.
+    QTcpServer gone;
+    gone.listen(QHostAddress::LocalHost);
+    const QString refused = QString("http://127.0.0.1:%1/words.txt").arg(gone.serverPort());
+    gone.close();
+
     QStringList texts;
     std::vector<double> percents;
-    for (const auto path : {"/words.txt", "/missing.txt"}) {
-        queue->loadNonAssetData(url(path), {this, [&](const QString& text) { texts.append(text); }},
+    for (const QString& address : {url("/words.txt"), url("/missing.txt"), refused}) {
+        queue->loadNonAssetData(address, {this, [&](const QString& text) { texts.append(text); }},
                                 {this, [&](double percent) { percents.push_back(percent); }}, noteFailure());
     }
     settle();
 
     EXPECT_EQ(texts, QStringList("नमस्ते"));
     EXPECT_THAT(percents, testing::Each(0)) << "The server names no total";
-    EXPECT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.size(), 2);
     EXPECT_TRUE(takeError("Failed to load file at " + url("/missing.txt")));
+    EXPECT_TRUE(takeError("Failed to load file at " + refused));
 }
 
 TEST_F(Loading, WhatWasStoredIsServedAtOnce)
