@@ -102,6 +102,12 @@ void DrawItem::prepare(std::span<const DrawItem> items, const QRect& area)
 {
     std::map<quint64, RasterJob> jobs;
     collectJobs(items, area, jobs);
+    if (jobs.empty())
+        return;
+    qsizetype bytes = 0;
+    for (const auto& [key, job] : jobs)
+        bytes += qsizetype(job.item->rect.width()) * job.item->rect.height() * qsizetype(sizeof(QRgb));
+    RasterCache::get().makeRoom(bytes);
     QSemaphore finished;
     for (auto& entry : jobs) {
         RasterJob& job = entry.second;

@@ -27,11 +27,13 @@ void RasterCache::insert(quint64 key, const QImage& raster)
     if (_entries.try_emplace(key, Entry{raster, _picture}).second)
         _bytes += raster.sizeInBytes();
     if (_bytes > _budget)
-        trim();
+        trim(_budget);
 }
 
-void RasterCache::trim()
+void RasterCache::trim(qsizetype most)
 {
+    if (_bytes <= most)
+        return;
     std::vector<std::pair<quint64, quint64>> unused;
     for (const auto& [key, entry] : _entries) {
         if (entry.lastPicture < _picture)
@@ -39,7 +41,7 @@ void RasterCache::trim()
     }
     std::ranges::sort(unused);
     for (const auto& [picture, key] : unused) {
-        if (_bytes <= _budget)
+        if (_bytes <= most)
             break;
         _bytes -= _entries.extract(key).mapped().raster.sizeInBytes();
     }

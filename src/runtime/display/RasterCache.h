@@ -14,6 +14,9 @@ public:
     /// Null when there is none.
     QImage find(quint64 key);
     void insert(quint64 key, const QImage& raster);
+    /// Drops what is off the screen until so many more bytes would fit in the budget. Making room before the rasters
+    /// of a new screen are made keeps those of the old one from adding to them.
+    void makeRoom(qsizetype bytes) { trim(_budget - bytes); }
 
     /// Starts a new picture. What `find` or `insert` meets from now on counts as being on the screen.
     void startPicture() { ++_picture; }
@@ -26,7 +29,7 @@ private:
         quint64 lastPicture;
     };
 
-    void trim();
+    void trim(qsizetype most);
 
     std::unordered_map<quint64, Entry> _entries;
     quint64 _picture = 0;

@@ -4,6 +4,7 @@
 #include "support/Boxes.h"
 #include "support/StageTest.h"
 
+#include <mutex>
 #include <random>
 
 namespace kardelo {
@@ -11,12 +12,33 @@ namespace {
 
 using PaintingTest = StageTest;
 
+constexpr auto DISC = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-4 -4 48 48">
+    <circle cx="20" cy="20" r="20" fill="#D9A441" stroke="#8A1F35" stroke-width="6"/></svg>)";
+
 Ref<SvgShape> disc()
 {
-    constexpr auto SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-4 -4 48 48">
-        <circle cx="20" cy="20" r="20" fill="#D9A441" stroke="#8A1F35" stroke-width="6"/></svg>)";
-    return make<SvgShape>(std::make_shared<SvgDocument>(SVG, QRectF(0, 0, 40, 40)));
+    return make<SvgShape>(std::make_shared<SvgDocument>(DISC, QRectF(0, 0, 40, 40)));
 }
+
+/// A drawing that notes the most the raster cache held while it was being rastered.
+class WatchedDocument : public SvgDocument {
+public:
+    WatchedDocument() : SvgDocument(DISC, QRectF(0, 0, 40, 40)) {}
+
+    void paint(QPainter& painter) const override
+    {
+        {
+            const std::lock_guard lock(_mutex);
+            mostCached = std::max(mostCached, RasterCache::get().bytes());
+        }
+        SvgDocument::paint(painter);
+    }
+
+    static inline qsizetype mostCached = 0;
+
+private:
+    static inline std::mutex _mutex;
+};
 
 /// A tree of every kind of object, and random changes to it.
 class RandomScene {
@@ -178,6 +200,34 @@ TEST_F(PaintingTest, TheCacheStaysBoundedWhileSomethingGrowsAbsurdlyLarge)
         renderer.render(*stage(), picture);
         EXPECT_LE(RasterCache::get().bytes(), 8 * picture.sizeInBytes()) << scale;
     }
+}
+
+TEST_F(PaintingTest, TheRastersOfANewScreenTakeTheRoomOfTheOldOnesInsteadOfComingOnTop)
+{
+    setScreenSize(200, 100);
+    const auto showDiscs = [&](const std::function<Ref<SvgShape>()>& makeDisc, double firstScale) {
+        stage()->removeChildren();
+        for (int step = 0; step < 6; ++step)
+            stage()->addChild(makeDisc())->setScale(firstScale + 0.1 * step);
+    };
+    Renderer renderer;
+    QImage picture;
+    showDiscs(disc, 2);
+    renderer.render(*stage(), picture);
+    const qsizetype first = RasterCache::get().bytes();
+
+    WatchedDocument::mostCached = 0;
+    showDiscs([] { return make<SvgShape>(std::make_shared<WatchedDocument>()); }, 1.2);
+    renderer.render(*stage(), picture);
+    const qsizetype mostCached = WatchedDocument::mostCached;
+    const qsizetype kept = RasterCache::get().bytes();
+
+    RasterCache old = std::exchange(RasterCache::get(), {});
+    Renderer().render(*stage(), picture);
+    const qsizetype added = RasterCache::get().bytes();
+    RasterCache::get() = std::move(old);
+    ASSERT_GT(first + added, kept) << "Both screens fit in the budget";
+    EXPECT_LE(mostCached + added, kept);
 }
 
 TEST_F(PaintingTest, EffectsGiveTheExpectedColours)
