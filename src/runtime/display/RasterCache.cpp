@@ -26,8 +26,7 @@ void RasterCache::insert(quint64 key, const QImage& raster)
 {
     if (_entries.try_emplace(key, Entry{raster, _picture}).second)
         _bytes += raster.sizeInBytes();
-    if (_bytes > _budget)
-        trim(_budget);
+    trim(_budget);
 }
 
 void RasterCache::trim(qsizetype most)
