@@ -110,6 +110,21 @@ TEST_F(ScrollPane, ScrollsToAFractionAlongItsOwnAxis)
     EXPECT_FALSE(showsBar());
 }
 
+TEST_F(ScrollPane, DragsCachedPicturesOfItsParts)
+{
+    build(1000);
+    // From the bottom up: the holder, the mask that clips it, and the bar; the content sits in the holder.
+    const auto parts = pane->childSpan();
+    ASSERT_EQ(parts.size(), 3u);
+    ASSERT_TRUE(parts[1]->isMask());
+    for (const auto& part : {parts[0], parts[1], Ref<DisplayObject>(content)})
+        EXPECT_TRUE(part->cacheAsBitmap());
+
+    drag({200, 400}, {200, 150});
+    EXPECT_EQ(pixelAt({200, 102}), 0x1B8A5Au);
+    EXPECT_EQ(pixelAt({200, 98}), 0u) << "Still clipped to the area";
+}
+
 TEST_F(ScrollPane, MayBeDroppedInTheMiddleOfADrag)
 {
     build(1000);

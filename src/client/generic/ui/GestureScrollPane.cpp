@@ -27,6 +27,9 @@ GestureScrollPane::GestureScrollPane(Type type)
       _speedKept(GLIDE_DECAY)
 {
     _holder->setMask(_areaMask);
+    // A drag or a glide then only moves a picture that is made once.
+    _holder->setCacheAsBitmap(true);
+    _areaMask->setCacheAsBitmap(true);
     _scrollBar->setName("scrollBar");
     _scrollBar->setVisible(false);
     // The bar appears under the finger, and would come between it and the item that it is tapping.
