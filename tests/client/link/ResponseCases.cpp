@@ -190,7 +190,11 @@ Cases playerCases()
         {"alluacts", {{"arractions", List{action}}}, {"UserActionEvent([(6, Refill, 250, 3, 1.5, 1)])"}},
         {"KingOfTheDay",
          {{"Leaders", List{leader}}, {"PlayerStandings", Keys{{"Rank", 8}, {"GamesWon", 2}, {"ChipsEarned", 300}}}},
-         {"LeaderboardInfoReceived([(ravi, Ravi, 9, 7000)], (8, 2, 300))"}},
+         {"LeaderboardInfoReceived([(ravi, Ravi, 9, 7000)], (8, 2, 300))"},
+         {},
+         {"PlayerStandings"}},
+        // A player who has no standing today.
+        {"KingOfTheDay", {{"Leaders", List{leader}}}, {"LeaderboardInfoReceived([(ravi, Ravi, 9, 7000)], (0, 0, 0))"}},
     };
 }
 

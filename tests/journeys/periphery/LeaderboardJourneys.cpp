@@ -58,7 +58,34 @@ protected:
         return Journey::findShown<ContestLeaderBoardPopup>();
     }
 
+    /// The day's first ten, with the player at `ownPlace` (0 for none).
+    static TypedArray leaders(int ownPlace)
+    {
+        TypedArray rows;
+        for (int place = 1; place <= 10; ++place) {
+            const bool isOwn = place == ownPlace;
+            const QString name = isOwn ? Global::player()->FacebookName() : NAMES[place - 1];
+            const int wins = 26 - 2 * place;
+            rows.add(TypedObject{{"FacebookID", isOwn ? Journey::GUEST_ID : idOf(name)},
+                                 {"Name", name},
+                                 {"GamesWon", wins},
+                                 {"ChipsEarned", 1250 * wins}});
+        }
+        return rows;
+    }
+
     static QString textOf(const Ref<Sprite>& row, const QString& field) { return row->child<TextField>(field)->text(); }
+
+    /// Each listed row as its place, name and height.
+    static QStringList listedRows()
+    {
+        QStringList rows;
+        for (const auto& child : Journey::findShown<Sprite>("rows")->children()) {
+            const auto row = child.cast<Sprite>();
+            rows.append(QString("%1 %2 %3").arg(textOf(row, "slNo_txt"), textOf(row, "pName_txt")).arg(row->y()));
+        }
+        return rows;
+    }
 };
 
 class Leaderboards : public Boards<Journey> {};
@@ -68,11 +95,7 @@ TEST_F(Leaderboards, ThePlayersOwnPlaceStaysEmptyAndIsShownBelow)
     startToLobby();
     recordDay(19);
     openKingOfTheDay();
-    QStringList rows;
-    for (const auto& child : findShown<Sprite>("rows")->children()) {
-        const auto row = child.cast<Sprite>();
-        rows.append(QString("%1 %2 %3").arg(textOf(row, "slNo_txt"), textOf(row, "pName_txt")).arg(row->y()));
-    }
+    const QStringList rows = listedRows();
     EXPECT_EQ(rows.size(), 9);
     EXPECT_EQ(rows.mid(2, 2), QStringList({"3 Kabir 80", "5 Priya 160"}));
 
@@ -125,6 +148,31 @@ TEST_P(LeaderboardLook, KingOfTheDayEmptyAndFull)
     openKingOfTheDay();
     EXPECT_EQ(textOf(findShown<Sprite>("playerRank"), "slNo_txt"), "12");
     saveScreen("leaderboard-full");
+}
+
+// The local server always sends a standing, of rank 0 for a player who has won nothing today, so these answers are
+// made by hand. Without a standing the leaders are listed all the same, and neither board shows the own row.
+TEST_P(LeaderboardLook, KingOfTheDayWithoutAStanding)
+{
+    startToLobby(GetParam());
+    server.answerWith("cm.kingoftheday", "KingOfTheDay", {{"Leaders", leaders(0)}});
+    ASSERT_TRUE(openKingOfTheDay());
+    EXPECT_EQ(listedRows().size(), 10);
+    EXPECT_FALSE(shows(localised("leaderboard.empty")));
+    EXPECT_FALSE(findShown("playerRank"));
+    EXPECT_TRUE(shows(localised("leaderboard.unranked")));
+    saveScreen("leaderboard-no-standing");
+    tapNamed("close_btn");
+
+    const TypedObject noStanding{{"Rank", 0}, {"GamesWon", 0}, {"ChipsEarned", 0}};
+    server.answerWith("cm.kingoftheday", "KingOfTheDay", {{"Leaders", leaders(4)}, {"PlayerStandings", noStanding}});
+    openKingOfTheDay();
+    const QStringList rows = listedRows();
+    EXPECT_EQ(rows.size(), 9);
+    EXPECT_EQ(rows.mid(2, 2), QStringList({"3 Kabir 80", "5 Rohan 160"}));
+    EXPECT_FALSE(findShown("playerRank"));
+    EXPECT_TRUE(shows(localised("leaderboard.unranked")));
+    saveScreen("leaderboard-rank-0");
 }
 
 TEST_P(LeaderboardLook, ContestEmptyAndFull)

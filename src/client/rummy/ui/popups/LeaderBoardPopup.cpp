@@ -57,18 +57,19 @@ void LeaderBoardPopup::listLeaders()
     const auto& leaders = GameData::get().leaderBoardList;
     _display->child("empty_txt")->setVisible(leaders.empty());
 
-    // The player's own slot stays empty, and has to count for the list's length also when it is the first.
+    // The player's own slot stays empty, and has to count for the list's length also when it is the first. The own
+    // row below tells the player's standing, not the leader's values.
     const auto rows = make<Sprite>();
     rows->setName("rows");
     rows->graphics().beginFill(0, 0).drawRect(0, 0, LIST_AREA.width(), ROW_HEIGHT * leaders.size()).endFill();
     for (int index = 0; const LeaderRow& leader : leaders) {
-        Ref<Sprite> row = _playerRank;
         if (leader.FacebookID != Global::player()->FacebookID()) {
-            row = rows->addChild(RummyEmbeddedAssets::Popup_LeaderBoard_Item->create<Sprite>());
+            const auto row = rows->addChild(RummyEmbeddedAssets::Popup_LeaderBoard_Item->create<Sprite>());
             row->setY(index * ROW_HEIGHT);
             loadPicture(*row, leader.FacebookID);
+            fillRow(*row, index + 1, leader);
         }
-        fillRow(*row, ++index, leader);
+        ++index;
     }
 
     _display->addChild(makeScrollPane(rows, LIST_AREA));
@@ -76,14 +77,14 @@ void LeaderBoardPopup::listLeaders()
 
 void LeaderBoardPopup::showOwnStanding()
 {
+    // Rank 0 is no standing, also for a player among the leaders.
     const Standing& standing = GameData::get().playerStanding;
     const Ref<Player> player = Global::player();
     if (standing.Rank > 0) {
         fillRow(*_playerRank, standing.Rank,
                 {player->FacebookID(), player->FacebookName(), standing.GamesWon, standing.ChipsEarned});
-    }
-    if (_playerRank->visible())
         loadPicture(*_playerRank, player->FacebookID());
+    }
     _display->child("unranked_txt")->setVisible(!_playerRank->visible());
 }
 

@@ -144,10 +144,18 @@ LeaderRow readLeader(const room::TypedObject& row)
     return {row.getText("FacebookID"), row.getText("Name"), row.getInt("GamesWon"), row.getInt("ChipsEarned")};
 }
 
+/// Rank 0 when the answer carries no standing: the player has none today.
+Standing readStanding(const room::TypedObject& keys)
+{
+    if (!keys.contains("PlayerStandings"))
+        return {};
+    const room::TypedObject& own = keys.getObject("PlayerStandings");
+    return {own.getInt("Rank"), own.getInt("GamesWon"), own.getInt("ChipsEarned")};
+}
+
 void onKingOfTheDay(const Response& r)
 {
-    const room::TypedObject& own = r.keys.getObject("PlayerStandings");
-    const Standing standing{own.getInt("Rank"), own.getInt("GamesWon"), own.getInt("ChipsEarned")};
+    const Standing standing = readStanding(r.keys);
     r.raise(LeaderBoardInfoEvent(readEach(r.keys.getArray("Leaders"), readLeader), standing));
 }
 
