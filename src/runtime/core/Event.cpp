@@ -4,9 +4,15 @@
 
 namespace kardelo {
 
-Event::Event(QString type, bool bubbles) : _type(std::move(type)), _bubbles(bubbles) {}
+Event::Event(QString type, bool bubbles, bool cancelable)
+    : _type(std::move(type)), _bubbles(bubbles), _cancelable(cancelable)
+{
+}
 
-Event::Event(const Event& other) : Object(other), _type(other._type), _bubbles(other._bubbles) {}
+Event::Event(const Event& other)
+    : Object(other), _type(other._type), _bubbles(other._bubbles), _cancelable(other._cancelable)
+{
+}
 
 Event::~Event() = default;
 

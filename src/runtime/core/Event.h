@@ -14,13 +14,15 @@ public:
     static constexpr auto COMPLETE = "complete";
     static constexpr auto CHANGE = "change";
 
-    explicit Event(QString type, bool bubbles = false);
+    explicit Event(QString type, bool bubbles = false, bool cancelable = false);
     /// A copy has not been dispatched yet.
     Event(const Event& other);
     ~Event() override;
 
     const QString& type() const { return _type; }
     bool bubbles() const { return _bubbles; }
+    /// Only carried along: nothing in the runtime acts on it.
+    bool cancelable() const { return _cancelable; }
 
     /// The object that the event was dispatched on.
     Ref<EventDispatcher> target() const;
@@ -48,6 +50,7 @@ private:
 
     QString _type;
     bool _bubbles;
+    bool _cancelable;
     mutable bool _dispatched = false;
     mutable bool _stopped = false;
     mutable bool _stoppedAtOnce = false;

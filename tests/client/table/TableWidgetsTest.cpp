@@ -3,7 +3,9 @@
 #include "client/rummy/coreextensions/rummygame/HandRegistrations.h"
 #include "client/rummy/coreextensions/rummygame/model/KardeloCardModel.h"
 #include "client/rummy/coreextensions/rummygame/view/KardeloCardView.h"
+#include "client/rummy/events/GameEvent.h"
 #include "client/rummy/events/RummyGameEvent.h"
+#include "client/rummy/ui/screens/game/PlayerSeat.h"
 #include "client/rummy/ui/screens/game/boxes/Callout.h"
 #include "client/rummy/ui/screens/game/gamelog/GameLog.h"
 #include "client/rummy/ui/screens/game/gamelog/GameLogMsg.h"
@@ -60,6 +62,22 @@ TEST_F(TableWidgets, NoCardLeavesThePileAsItWas)
     deck->updateCard(noCard());
     EXPECT_TRUE(deck->card()->open());
     EXPECT_EQ(deck->card()->model()->identifier(), "9_Club");
+}
+
+TEST_F(TableWidgets, ASeatWarnsOfItsEndingTurnWithACancelableEventThatStaysOnIt)
+{
+    const auto seat = stage()->addChild(make<PlayerSeat>(RummyAssetManager::getInstance()->getAsset("Seat")));
+    seat->setData(nullptr);
+    QStringList heard;
+    stage()->addEventListener(GameEvent::HANDLE_CALLOUT_TIMER, this, [&] { heard << "stage"; });
+    seat->addEventListener(GameEvent::HANDLE_CALLOUT_TIMER, this,
+                           [&](const GameEvent& event) { heard << event.clone().cast<GameEvent>()->toString(); });
+
+    seat->startTimer();
+    advance(20'000);
+    EXPECT_THAT(heard, ElementsAre("[CustomEvent type=\"HANDLE_CALLOUT_TIMER\" bubbles=false cancelable=true "
+                                   "arg=timeRunning]"));
+    seat->cleanUp();
 }
 
 TEST_F(TableWidgets, ACountDownStepsAtTheFirstTickAndEmptiesItselfASecondAfterZero)

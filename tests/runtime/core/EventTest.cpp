@@ -14,7 +14,7 @@ struct Events : RuntimeTest {
 };
 
 struct PingEvent : Cloneable<PingEvent> {
-    explicit PingEvent(int value) : Cloneable("ping", true), value(value) {}
+    explicit PingEvent(int value) : Cloneable("ping", true, true), value(value) {}
     int value;
 };
 
@@ -42,11 +42,14 @@ TEST_F(Events, AnEventPassedOnIsACopyWithItsData)
     });
     hub.addEventListener("ping", this, [&](const PingEvent& event) {
         heard = QString::number(event.value);
+        EXPECT_TRUE(event.bubbles());
+        EXPECT_TRUE(event.cancelable());
         EXPECT_EQ(event.target(), &hub);
     });
     source.dispatchEvent(PingEvent(7));
     EXPECT_EQ(heard, "7");
     EXPECT_THROW(hub.dispatchEvent(Event("ping")), Error);
+    EXPECT_FALSE(Event("ping").cancelable());
 }
 
 TEST_F(Events, ATimerMayRestartOrDestroyItselfInItsTick)

@@ -8,8 +8,8 @@ namespace kardelo {
 /// An event that carries one data object. Derive as `Cloneable<MyEvent, EventWithData>`.
 class EventWithData : public Cloneable<EventWithData> {
 public:
-    explicit EventWithData(QString type, Value data = {}, bool bubbles = false)
-        : Cloneable(std::move(type), bubbles), _eventData(std::move(data))
+    explicit EventWithData(QString type, Value data = {}, bool bubbles = false, bool cancelable = false)
+        : Cloneable(std::move(type), bubbles, cancelable), _eventData(std::move(data))
     {
     }
 

@@ -15,8 +15,8 @@ public:
         QString assetFileName;
     };
 
-    explicit AssetManagerEvent(QString type, Params params = {}, bool bubbles = false)
-        : Cloneable(std::move(type), bubbles), _params(std::move(params))
+    explicit AssetManagerEvent(QString type, Params params = {}, bool bubbles = false, bool cancelable = false)
+        : Cloneable(std::move(type), bubbles, cancelable), _params(std::move(params))
     {
     }
 

@@ -129,7 +129,7 @@ void RummyController::raiseHudEvent(const QString& control, Ref<EventDispatcher>
 {
     if (!source)
         source = Global::get().ui->hud();
-    source->dispatchEvent(GameEvent(GameEvent::HUD_EVENT, true, {control}));
+    source->dispatchEvent(GameEvent(GameEvent::HUD_EVENT, true, false, {control}));
 }
 
 void RummyController::openWithGiftShop(const QString& control, const Ref<EventDispatcher>& source)

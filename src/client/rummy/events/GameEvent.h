@@ -5,7 +5,7 @@
 
 namespace kardelo {
 
-/// The general event of buttons, seats and popups: `GameEvent(GameEvent::HUD_EVENT, true, {"btnInbox"})`.
+/// The general event of buttons, seats and popups: `GameEvent(GameEvent::HUD_EVENT, true, false, {"btnInbox"})`.
 class GameEvent : public Cloneable<GameEvent> {
 public:
     /// `arg[0]` names the control that was used.
@@ -28,15 +28,16 @@ public:
     static constexpr auto GIFT_INVENTORY_GIFT_UPDATE = "GIFT_INVENTORY_GIFT_UPDATE";
     static constexpr auto INSUFFICIENT_BALANCE = "InsufficientBalance";
 
-    explicit GameEvent(QString type, bool bubbles = false, Value::List arguments = {})
-        : Cloneable(std::move(type), bubbles), arg(Value::list(std::move(arguments)))
+    explicit GameEvent(QString type, bool bubbles = false, bool cancelable = false, Value::List arguments = {})
+        : Cloneable(std::move(type), bubbles, cancelable), arg(Value::list(std::move(arguments)))
     {
     }
 
     QString toString() const
     {
-        return QString("[CustomEvent type=\"%1\" bubbles=%2 cancelable=false arg=%3]")
-            .arg(type(), bubbles() ? "true" : "false", arg.toString());
+        const auto flag = [](bool on) { return on ? "true" : "false"; };
+        return QString("[CustomEvent type=\"%1\" bubbles=%2 cancelable=%3 arg=%4]")
+            .arg(type(), flag(bubbles()), flag(cancelable()), arg.toString());
     }
 
     /// The list of arguments, unless the sender has put something else in its place.

@@ -4,7 +4,7 @@
 
 namespace kardelo {
 
-/// What the player did with the hand, the decks or the table's buttons. It takes (type, data, bubbles).
+/// What the player did with the hand, the decks or the table's buttons. It takes (type, data, bubbles, cancelable).
 class RummyGameEvent : public Cloneable<RummyGameEvent, EventWithData> {
 public:
     /// The data is the card view that was chosen for discarding.

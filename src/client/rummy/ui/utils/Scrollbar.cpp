@@ -75,7 +75,7 @@ void Scrollbar::onRelease()
 
 void Scrollbar::report(double position)
 {
-    dispatchEvent(GameEvent(SCROLL_STOP, true, {position}));
+    dispatchEvent(GameEvent(SCROLL_STOP, true, false, {position}));
 }
 
 double Scrollbar::range() const

@@ -159,7 +159,8 @@ void ScorecardPopup::writeCountDown()
 void ScorecardPopup::stopCountDownAndExit()
 {
     _countDown.stop();
-    dispatchEvent(GameEvent(GameEvent::CLOSE_SCOREPOPUP, true, _message.isEmpty() ? Value::List{} : Value::List{true}));
+    dispatchEvent(
+        GameEvent(GameEvent::CLOSE_SCOREPOPUP, true, false, _message.isEmpty() ? Value::List{} : Value::List{true}));
     close();
     AppRatingExtensionScript::offerOnce();
 }

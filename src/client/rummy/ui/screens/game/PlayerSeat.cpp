@@ -201,7 +201,7 @@ void PlayerSeat::showFace(Face face)
 
 void PlayerSeat::onTimeRunningOut()
 {
-    dispatchEvent(GameEvent(GameEvent::HANDLE_CALLOUT_TIMER, false, {TIME_RUNNING}));
+    dispatchEvent(GameEvent(GameEvent::HANDLE_CALLOUT_TIMER, false, true, {TIME_RUNNING}));
 }
 
 void PlayerSeat::onSendGift()
