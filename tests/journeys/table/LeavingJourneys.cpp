@@ -101,6 +101,8 @@ KARDELO_ON_EVERY_SCREEN(LeavingLook);
 TEST_F(Leaving, ThreeMissedTurnsEndInAKickOut)
 {
     startToLobby({.language = "hn"});
+    // The notice stays until the player taps it, or until the server answers the quit that the kick-out sends.
+    server.delay("gm.tolobby", 5000);
     playAgainstBots(3);
     await("the first miss", [] { return !seat(0)->isTimeRunning(); });
     EXPECT_EQ(callOut(), localised("messages.missed_turn"));
