@@ -84,10 +84,14 @@ TEST_P(LeavingLook, QuittingInMidRoundWaitsForTheServer)
     tap(screen()->back2Lobby());
     EXPECT_TRUE(shows(localised("messages.e_TO_LOBBY")));
     saveScreen("table-quit");
-    server.delay("gm.tolobby", 1000);
+    // However long the answer takes, the notice waits for it.
+    constexpr Milliseconds SLOW_ANSWER = 30'000;
+    server.delay("gm.tolobby", SLOW_ANSWER);
     confirm(GeneralPopup::CONFIRM_LEAVE);
-    EXPECT_TRUE(findShown<RedirectToLobbyPopup>());
     EXPECT_FALSE(isShown(screen()));
+    advance(SLOW_ANSWER - 1000);
+    EXPECT_TRUE(findShown<RedirectToLobbyPopup>());
+    EXPECT_FALSE(isInLobby());
 
     awaitLobby();
     EXPECT_FALSE(SoundPlayer::getInstance()->isPlaying(MainSoundManager::TIMELOOP));

@@ -170,7 +170,6 @@ void GameScreen::quitToLobby()
     sendQuitRequest();
     // The screen goes on hearing the server, whose answer takes the player to the lobby.
     removeFromParent();
-    _leaveDeadline.startOnce(PATIENCE, {this, &GameScreen::toLobby});
 }
 
 void GameScreen::sendQuitRequest()
