@@ -122,22 +122,37 @@ TEST_F(Leaving, ThreeMissedTurnsEndInAKickOut)
 TEST_F(Leaving, AQuitThatCrossesADismissalStillLeadsToTheLobby)
 {
     startToLobby();
-    // The server does not answer a player who is in no room.
-    server.ignore("gm.tolobby");
+    constexpr Milliseconds ANSWER_TIME = 1000;
+    server.delay("gm.tolobby", ANSWER_TIME);
     const auto quit = [this] {
         tap(screen()->back2Lobby());
         confirm(GeneralPopup::CONFIRM_LEAVE);
     };
     for (const auto& [dismissal, comesFirst] :
          {std::pair("KickOut", false), {"DefaultWinner", false}, {"DefaultWinner", true}}) {
+        SCOPED_TRACE(std::string(dismissal) + (comesFirst ? " before" : " after") + " the quit");
         playAgainstBots();
         if (!comesFirst)
             quit();
         server.push(dismissal, {{"Winner", 0}});
+        const bool isKickOut = QString(dismissal) == "KickOut";
+        // A kick-out puts the player out of the room as well.
+        if (isKickOut)
+            server.rooms().leave(server.session());
         settle();
         if (comesFirst)
             quit();
-        ASSERT_TRUE(isInLobby()) << dismissal << (comesFirst ? " before" : " after") << " the quit";
+        if (isKickOut) {
+            // The player has asked to leave already, and the answer to that is still to come.
+            EXPECT_TRUE(findShown<RedirectToLobbyPopup>());
+            EXPECT_FALSE(findShown<GeneralPopup>());
+            EXPECT_FALSE(isInLobby());
+            EXPECT_EQ(server.count("gm.tolobby"), 1);
+            advance(ANSWER_TIME);
+        }
+        ASSERT_TRUE(isInLobby());
+        // An answer that is still owed is heard in the lobby, and not at the next table.
+        advance(ANSWER_TIME);
     }
     expectPeaceInTheLobby();
 }
