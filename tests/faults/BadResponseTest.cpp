@@ -1,7 +1,9 @@
 #include "client/common/controllers/PopupController.h"
 #include "client/link/ResponseCases.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
+#include "client/rummy/ui/popups/RedirectToLobbyPopup.h"
 #include "faults/FaultJourney.h"
+#include "runtime/room/Channel.h"
 
 namespace kardelo {
 namespace {
@@ -71,6 +73,25 @@ public:
         return cases;
     }
 
+    /// From the first frame that carries `command` on, the server's frames wait until `releaseHeld`, in their order.
+    void holdBackFrom(const char* command)
+    {
+        relay.toClient = [this, command](const QByteArray& frame) -> std::optional<QByteArray> {
+            if (_held.empty() && !frame.contains(command))
+                return frame;
+            _held.push_back(frame);
+            return std::nullopt;
+        };
+    }
+
+    void releaseHeld()
+    {
+        relay.toClient = {};
+        for (const QByteArray& frame : std::exchange(_held, {}))
+            relay.sendToClient(frame);
+        settle();
+    }
+
     void returnToLobby()
     {
         paint();
@@ -82,6 +103,9 @@ public:
             throw Error("A bad response is no reason to end the link");
         refill();
     }
+
+private:
+    QByteArrayList _held;
 };
 
 TEST_F(BadResponse, NoneHarmsTheLobby)
@@ -110,8 +134,16 @@ TEST_F(BadResponse, NoneHarmsATable)
     expectAGameWorks();
 }
 
-TEST_F(BadResponse, AnAnswerThatIsDroppedDoesNotBlockTheScreenForGood)
+TEST_F(BadResponse, AnAnswerThatIsLateIsAwaitedUntilItComesOrTheLinkIsLost)
 {
+    // Long enough to outlast any patience of the client's own, and short of the silence after which a link is given up.
+    constexpr Milliseconds LATENESS = 25'000;
+    constexpr Milliseconds LONGEST_SILENCE = (room::Channel::MAX_QUIET_BEATS + 1) * room::Channel::HEARTBEAT_INTERVAL;
+    const auto askToQuit = [this] {
+        tap(screen()->back2Lobby());
+        awaitMessage(GeneralPopup::CONFIRM_LEAVE);
+    };
+
     startToLobby();
     server.answerWith("findroom", "RoomCreated", {{"RoomID", 7}});
     tapNamed("btnPlay");
@@ -120,15 +152,37 @@ TEST_F(BadResponse, AnAnswerThatIsDroppedDoesNotBlockTheScreenForGood)
     confirm(GeneralPopup::NOTICE);
     server.restore("findroom");
 
-    // Neither the end of the deal nor the leave is ever confirmed.
-    relay.toClient = [](const QByteArray& frame) {
-        return frame.contains("GetSetGo") || frame.contains("PlayerQuit") ? std::nullopt : std::optional(frame);
-    };
-    sitDownToPlay({.seatedBots = 1, .deals = {losingDeal()}});
-    quitTable();
+    // Until the start of play comes, the player cannot leave.
+    holdBackFrom("GetSetGo");
+    enterTable({.seatedBots = 1, .deals = {losingDeal()}});
+    await("the deal", [] { return !handCards().isEmpty(); });
+    advance(LATENESS);
+    EXPECT_FALSE(screen()->back2Lobby()->mouseEnabled());
+    releaseHeld();
+    EXPECT_TRUE(screen()->back2Lobby()->mouseEnabled());
+
+    // Until the answer to the quit comes, the notice stays.
+    holdBackFrom("PlayerQuit");
+    askToQuit();
+    tapNamed("ok_btn");
+    advance(LATENESS);
+    EXPECT_TRUE(findShown<RedirectToLobbyPopup>());
+    EXPECT_FALSE(isInLobby());
+    releaseHeld();
+    EXPECT_TRUE(isInLobby());
+    EXPECT_FALSE(findShown<RedirectToLobbyPopup>());
     EXPECT_FALSE(server.session().room());
-    relay.toClient = {};
     expectAGameWorks();
+
+    // A server that says nothing more after the quit is noticed by the heartbeat.
+    sitDownToPlay({.seatedBots = 1, .deals = {losingDeal()}});
+    askToQuit();
+    relay.fallSilent();
+    tapNamed("ok_btn");
+    advance(LATENESS);
+    EXPECT_TRUE(findShown<RedirectToLobbyPopup>());
+    advance(LONGEST_SILENCE - LATENESS);
+    EXPECT_TRUE(showsNotice());
 }
 
 TEST_F(BadResponse, ABurstAtAnyStageLeavesAWayBackToAGameThatWorks)

@@ -105,7 +105,9 @@ TEST_F(RoundTest, AMissedTurnGivesTheDrawnCardBackAndThreeInARowEndInAKickOut)
     asha.await("KickOut");
     asha.send("gm.tolobby");
     asha.leaveRoom();
-    EXPECT_EQ(asha.count("PlayerQuit"), 0);
+    // The kicked-out player's request is answered all the same, but not as one who leaves a seat.
+    EXPECT_EQ(asha.count("PlayerQuit"), 1);
+    EXPECT_EQ(asha.last("PlayerQuit").getInt("SeatNo"), NO_SEAT);
     EXPECT_EQ(bala.last("PlayerQuit").getInt("SeatNo"), 0);
     EXPECT_EQ(bala.last("ShowScoreCard").getArray("ScoreBoardData").size(), 2);
 }

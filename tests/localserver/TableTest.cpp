@@ -115,6 +115,43 @@ TEST_F(TableTest, APlayerWhoseChipsHaveGoneIsNotDealtIn)
     EXPECT_EQ(asha.last("PlayerQuit").getInt("SeatNo"), -1);
 }
 
+TEST_F(TableTest, AQuitIsAnsweredAlsoWhenThePlayerIsOutOfTheRoomAlready)
+{
+    const std::pair<const char*, std::function<void()>> putOut[] = {
+        {"never at a table", [] {}},
+        {"kicked out for missed turns",
+         [&] {
+             ashaPlays(2);
+             asha.await("KickOut", 180'000);
+         }},
+        {"out of chips",
+         [&] {
+             server.arrange({});
+             asha.findTable();
+             server.editPlayer("asha", [](PlayerRecord& player) { player.chips = BET - 1; });
+             asha.await("GameOverForPlayer");
+             server.editPlayer("asha", [](PlayerRecord& player) { player.chips = CHIPS; });
+         }},
+        {"at a table that has closed",
+         [&] {
+             bothPlay(2);
+             bala.disconnect();
+             advance(5000);
+             ASSERT_TRUE(server.rooms().allRooms().empty());
+         }},
+    };
+    for (const auto& [situation, reach] : putOut) {
+        SCOPED_TRACE(situation);
+        reach();
+        ASSERT_FALSE(server.rooms().session("asha")->room());
+        asha.takeCommands();
+        asha.send("gm.tolobby");
+        EXPECT_THAT(asha.takeCommands(), ElementsAre("PlayerQuit"));
+        EXPECT_EQ(asha.last("PlayerQuit").getText("ExternalID"), "asha");
+        EXPECT_EQ(asha.last("PlayerQuit").getInt("SeatNo"), NO_SEAT);
+    }
+}
+
 TEST_F(TableTest, APoolTakesTheStakeOnceAndKnocksOutAtItsLimit)
 {
     bothPlay(3, 1, {.startingScores = {{1, 65}}});

@@ -166,13 +166,13 @@ void TableService::onMove(const Request& request)
 
 void TableService::onToLobby(const Request& request)
 {
-    // A client that was put out of its room asks this too, and must hear nothing.
+    // A client that was put out of its room, or whose room has closed, may ask this too. It waits for the answer all
+    // the same, which then names no seat.
     const Ref<GameRoom> game = gameRoom(request.session->room());
-    if (!game)
-        return;
-    request.answer("PlayerQuit",
-                   {{"ExternalID", request.playerId()}, {"SeatNo", game->company().seatOf(request.playerId())}});
-    server().rooms().leave(*request.session);
+    const int seat = game ? game->company().seatOf(request.playerId()) : NO_SEAT;
+    request.answer("PlayerQuit", {{"ExternalID", request.playerId()}, {"SeatNo", seat}});
+    if (game)
+        server().rooms().leave(*request.session);
 }
 
 void TableService::findTable(const Session& session, std::vector<int> bets, int length)

@@ -84,10 +84,14 @@ TEST_P(LeavingLook, QuittingInMidRoundWaitsForTheServer)
     tap(screen()->back2Lobby());
     EXPECT_TRUE(shows(localised("messages.e_TO_LOBBY")));
     saveScreen("table-quit");
-    server.delay("gm.tolobby", 1000);
+    // However long the answer takes, the notice waits for it.
+    constexpr Milliseconds SLOW_ANSWER = 30'000;
+    server.delay("gm.tolobby", SLOW_ANSWER);
     confirm(GeneralPopup::CONFIRM_LEAVE);
-    EXPECT_TRUE(findShown<RedirectToLobbyPopup>());
     EXPECT_FALSE(isShown(screen()));
+    advance(SLOW_ANSWER - 1000);
+    EXPECT_TRUE(findShown<RedirectToLobbyPopup>());
+    EXPECT_FALSE(isInLobby());
 
     awaitLobby();
     EXPECT_FALSE(SoundPlayer::getInstance()->isPlaying(MainSoundManager::TIMELOOP));
@@ -101,6 +105,8 @@ KARDELO_ON_EVERY_SCREEN(LeavingLook);
 TEST_F(Leaving, ThreeMissedTurnsEndInAKickOut)
 {
     startToLobby({.language = "hn"});
+    // The notice stays until the player taps it, or until the server answers the quit that the kick-out sends.
+    server.delay("gm.tolobby", 5000);
     playAgainstBots(3);
     await("the first miss", [] { return !seat(0)->isTimeRunning(); });
     EXPECT_EQ(callOut(), localised("messages.missed_turn"));
@@ -116,22 +122,37 @@ TEST_F(Leaving, ThreeMissedTurnsEndInAKickOut)
 TEST_F(Leaving, AQuitThatCrossesADismissalStillLeadsToTheLobby)
 {
     startToLobby();
-    // The server does not answer a player who is in no room.
-    server.ignore("gm.tolobby");
+    constexpr Milliseconds ANSWER_TIME = 1000;
+    server.delay("gm.tolobby", ANSWER_TIME);
     const auto quit = [this] {
         tap(screen()->back2Lobby());
         confirm(GeneralPopup::CONFIRM_LEAVE);
     };
     for (const auto& [dismissal, comesFirst] :
          {std::pair("KickOut", false), {"DefaultWinner", false}, {"DefaultWinner", true}}) {
+        SCOPED_TRACE(std::string(dismissal) + (comesFirst ? " before" : " after") + " the quit");
         playAgainstBots();
         if (!comesFirst)
             quit();
         server.push(dismissal, {{"Winner", 0}});
+        const bool isKickOut = QString(dismissal) == "KickOut";
+        // A kick-out puts the player out of the room as well.
+        if (isKickOut)
+            server.rooms().leave(server.session());
         settle();
         if (comesFirst)
             quit();
-        ASSERT_TRUE(isInLobby()) << dismissal << (comesFirst ? " before" : " after") << " the quit";
+        if (isKickOut) {
+            // The player has asked to leave already, and the answer to that is still to come.
+            EXPECT_TRUE(findShown<RedirectToLobbyPopup>());
+            EXPECT_FALSE(findShown<GeneralPopup>());
+            EXPECT_FALSE(isInLobby());
+            EXPECT_EQ(server.count("gm.tolobby"), 1);
+            advance(ANSWER_TIME);
+        }
+        ASSERT_TRUE(isInLobby());
+        // An answer that is still owed is heard in the lobby, and not at the next table.
+        advance(ANSWER_TIME);
     }
     expectPeaceInTheLobby();
 }

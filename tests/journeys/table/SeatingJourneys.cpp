@@ -87,6 +87,34 @@ TEST_P(Watching, AWatcherSitsDownChatsAndIsDealtIn)
 
 KARDELO_ON_EVERY_SCREEN(Watching);
 
+TEST_F(Seating, QuitStaysGreyFromTheDealUntilPlayBegins)
+{
+    startToLobby();
+    sitDownToPlay({.bots = BotStyle::NeverWins, .deals = {{.firstSeat = 1}}});
+    const auto quit = screen()->back2Lobby();
+    const auto isGrey = [&] { return !quit->mouseEnabled() && !quit->filters().empty(); };
+    ASSERT_FALSE(isGrey());
+
+    // The next deal, whose start the server still owes.
+    TypedArray cards;
+    for (const QString& name : QString(LOSING_HAND).split(' '))
+        cards.add(wireCard(name));
+    server.push("Ready", {{"BetVal", 0},
+                          {"Cards", cards},
+                          {"Round", 1},
+                          {"OpenJoker", wireCard("KS")},
+                          {"WhoseTurn", 1},
+                          {"FirstCard", wireCard("JD")}});
+    settle();
+    EXPECT_TRUE(isGrey());
+    advance(25'000);
+    EXPECT_TRUE(isGrey());
+
+    server.push("GetSetGo");
+    settle();
+    EXPECT_FALSE(isGrey());
+}
+
 TEST_F(Seating, EveryFreeSeatCanBeTriedAfterARefusal)
 {
     startToLobby();

@@ -73,8 +73,6 @@ void GameScreen::cleanUp()
     if (!_table)
         return;
 
-    _dealDeadline.stop();
-    _leaveDeadline.stop();
     closePopups();
     dropWaitingBoxes();
     dropBox(_validShowMsg);

@@ -241,11 +241,6 @@ private:
     std::vector<WeakRef<Popup>> _popups;
 
     Timer _calltime;
-
-    /// How long the player is kept from leaving while the server owes an answer: the end of the deal, or the leave.
-    static constexpr Milliseconds PATIENCE = 20'000;
-    Timer _dealDeadline;
-    Timer _leaveDeadline;
     bool _isShowingInBottomCenter = true;
 };
 

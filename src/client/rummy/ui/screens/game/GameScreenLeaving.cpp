@@ -131,9 +131,9 @@ void GameScreen::playerLeftGame(const QString& playerId, int seat)
 
 void GameScreen::kickMeOutFromGame()
 {
-    // The server does not answer the quit request of a player whom it has put out already.
+    // The player has asked to leave already, and the server's answer to that leads to the lobby.
     if (isQuitting())
-        return toLobby();
+        return;
 
     sendQuitRequest();
     leaveRoom();
@@ -170,7 +170,6 @@ void GameScreen::quitToLobby()
     sendQuitRequest();
     // The screen goes on hearing the server, whose answer takes the player to the lobby.
     removeFromParent();
-    _leaveDeadline.startOnce(PATIENCE, {this, &GameScreen::toLobby});
 }
 
 void GameScreen::sendQuitRequest()

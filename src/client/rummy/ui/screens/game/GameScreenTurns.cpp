@@ -71,7 +71,6 @@ void GameScreen::startGame(int whoseTurn, const Card& firstCard, const Card& jok
     _isGameInProgressForMe = true;
     _table->startGame();
     greyOut(_back2Lobby);
-    _dealDeadline.startOnce(PATIENCE, {this, [this] { UIUtils::enableDisplay(_back2Lobby, true); }});
     if (_isPlayerHasTakenSeat || GameData::get().isPlayNow)
         GameData::get().isSpectator = false;
 
