@@ -87,7 +87,7 @@ void GameScreen::declareDefaultWinner(int seat)
 {
     if (!hasSeat(seat))
         return;
-    // The table may have closed before the quit request reached it, and then no answer comes.
+    // The player is on the way out already, and the notice of the win would only wait for them in the lobby.
     if (seat == _mySeatNum && isQuitting())
         return toLobby();
 
