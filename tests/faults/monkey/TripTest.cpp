@@ -127,6 +127,8 @@ TEST_F(TripTest, ToATableAndBackLeavesNothingBehind)
     expectNoTrace("watching", [&] {
         enterTable({.size = 3, .kind = RoomKind::PickSeat, .seatedBots = 2, .isRunning = true});
         advance(2000);
+        // The menu stands in a layer of the screen, apart from its seat, and has to go with both.
+        tap(seat(1)->display()->child("imgHolder"));
         quitTable();
     });
     expectNoTrace("the demo", [&] {

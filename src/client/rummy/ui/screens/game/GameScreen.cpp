@@ -148,6 +148,11 @@ void GameScreen::buildPages()
 void GameScreen::buildPlayView()
 {
     _rummyGameView = addChild(make<RummyGameView>(this));
+    // A watcher has the open pile in the view's layer, and the seats' menus must still stand above it.
+    const auto seatMenus = addChild(make<Sprite>());
+    seatMenus->setName("seatMenus");
+    for (const auto& seat : _seats)
+        seat->setMenuLayer(seatMenus);
     const auto joker = _table->joker->addChild(make<Joker>(0));
     const auto meldArea = _table->meldArea->addChild(make<MeldArea>());
     _rummyGameView->init(joker, meldArea, _table->openDeck, _table->closedDeck);

@@ -24,6 +24,8 @@
 #include "client/utils/ImageLoader.h"
 #include "runtime/display/TextField.h"
 
+#include <numbers>
+
 namespace kardelo {
 
 namespace {
@@ -165,7 +167,10 @@ void PlayerSeat::closeContextMenu()
 {
     if (const auto menu = std::exchange(_contextMenu, nullptr)) {
         menu->removeEventListeners(this);
-        menu->removeFromParent();
+        if (const auto standIn = menu->parent()) {
+            standIn->removeEventListeners(this);
+            standIn->removeFromParent();
+        }
     }
 }
 
@@ -220,11 +225,36 @@ void PlayerSeat::onPictureTap()
     } else if (_contextMenu) {
         closeContextMenu();
     } else {
-        _contextMenu = addChild(make<PlayerSeatContextMenu>(_data->id(), isAddbuddyInvited));
-        _contextMenu->setPosition(MENU_POSITION);
-        _contextMenu->addEventListener(PlayerSeatContextMenu::PROFILE_VIEW_CLICK, this, &PlayerSeat::requestProfile);
-        _contextMenu->addEventListener(PlayerSeatContextMenu::ADD_BUDDY_CLICK, this, &PlayerSeat::inviteAsBuddy);
+        openContextMenu();
     }
+}
+
+void PlayerSeat::openContextMenu()
+{
+    _contextMenu = make<PlayerSeatContextMenu>(_data->id(), isAddbuddyInvited);
+    _contextMenu->setPosition(MENU_POSITION);
+    _contextMenu->addEventListener(PlayerSeatContextMenu::PROFILE_VIEW_CLICK, this, &PlayerSeat::requestProfile);
+    _contextMenu->addEventListener(PlayerSeatContextMenu::ADD_BUDDY_CLICK, this, &PlayerSeat::inviteAsBuddy);
+
+    // The stand-in takes the seat's place in the layer, so the menu stands where it would as the seat's own child.
+    const auto standIn = make<Sprite>();
+    standIn->addChild(_contextMenu);
+    standIn->addEventListener(ENTER_FRAME, this, &PlayerSeat::placeContextMenu);
+    (_menuLayer ? Ref<Sprite>(_menuLayer) : Ref<Sprite>(this))->addChild(standIn);
+    placeContextMenu();
+}
+
+void PlayerSeat::placeContextMenu()
+{
+    const auto standIn = _contextMenu->parent();
+    const auto globalToLayer = standIn->parent()->globalMatrix().inverted();
+    if (!globalToLayer)
+        return;
+    const Matrix seatToLayer = globalMatrix().then(*globalToLayer);
+    standIn->setPosition(seatToLayer.tx, seatToLayer.ty);
+    standIn->setScaleX(std::hypot(seatToLayer.a, seatToLayer.b));
+    standIn->setScaleY(std::hypot(seatToLayer.c, seatToLayer.d));
+    standIn->setRotation(std::atan2(seatToLayer.b, seatToLayer.a) * 180 / std::numbers::pi);
 }
 
 void PlayerSeat::requestProfile()

@@ -52,6 +52,9 @@ public:
     void removeTimerListener();
     bool isTimeRunning() const;
 
+    /// The menu on the picture reaches over the decks and the neighbouring seats, so it opens in that layer, which
+    /// stands above the whole table. Without one it opens on the seat itself.
+    void setMenuLayer(const Ref<Sprite>& layer) { _menuLayer = layer; }
     void closeContextMenu();
     void enableInviteButton();
     void disableInviteButton();
@@ -73,6 +76,9 @@ private:
     void onTimeRunningOut();
     void onSendGift();
     void onPictureTap();
+    void openContextMenu();
+    /// Keeps the menu's stand-in in the layer where the seat is.
+    void placeContextMenu();
     void requestProfile();
     void inviteAsBuddy();
     void openInviteList();
@@ -84,6 +90,7 @@ private:
     Ref<ImageLoader> _profilePicture;
     Ref<ImageLoader> _giftPicture;
     Ref<PlayerSeatContextMenu> _contextMenu;
+    WeakRef<Sprite> _menuLayer;
     bool _isDropped = false;
     bool _isBuddy = false;
 };
