@@ -24,8 +24,6 @@
 #include "client/utils/ImageLoader.h"
 #include "runtime/display/TextField.h"
 
-#include <numbers>
-
 namespace kardelo {
 
 namespace {
@@ -246,15 +244,14 @@ void PlayerSeat::openContextMenu()
 
 void PlayerSeat::placeContextMenu()
 {
+    // Seats are scaled for the screen, but never turned.
+    const auto layer = _contextMenu->parent()->parent();
+    const QPointF origin = layer->globalToLocal(localToGlobal({0, 0}));
+    const QPointF unit = layer->globalToLocal(localToGlobal({1, 1})) - origin;
     const auto standIn = _contextMenu->parent();
-    const auto globalToLayer = standIn->parent()->globalMatrix().inverted();
-    if (!globalToLayer)
-        return;
-    const Matrix seatToLayer = globalMatrix().then(*globalToLayer);
-    standIn->setPosition(seatToLayer.tx, seatToLayer.ty);
-    standIn->setScaleX(std::hypot(seatToLayer.a, seatToLayer.b));
-    standIn->setScaleY(std::hypot(seatToLayer.c, seatToLayer.d));
-    standIn->setRotation(std::atan2(seatToLayer.b, seatToLayer.a) * 180 / std::numbers::pi);
+    standIn->setPosition(origin);
+    standIn->setScaleX(unit.x());
+    standIn->setScaleY(unit.y());
 }
 
 void PlayerSeat::requestProfile()
