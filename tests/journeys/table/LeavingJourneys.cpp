@@ -59,6 +59,15 @@ protected:
         EXPECT_FALSE(findShown<RedirectToLobbyPopup>());
         EXPECT_FALSE(findShown<CountDownScreen>());
         EXPECT_FALSE(server.tables().tableOf(GUEST_ID));
+        SoundPlayer::getInstance()->removeEventListeners(this);
+    }
+
+    /// The server's word that the player is out of the room, which may cross a notice of why.
+    void hearMyQuit()
+    {
+        server.push("PlayerQuit", {{"ExternalID", GUEST_ID}, {"SeatNo", screen()->mySeatNum()}});
+        advance(10'000);
+        EXPECT_FALSE(isInLobby());
     }
 
     void endMyGame()
@@ -105,18 +114,34 @@ KARDELO_ON_EVERY_SCREEN(LeavingLook);
 TEST_F(Leaving, ThreeMissedTurnsEndInAKickOut)
 {
     startToLobby({.language = "hn"});
-    // The notice stays until the player taps it, or until the server answers the quit that the kick-out sends.
-    server.delay("gm.tolobby", 5000);
-    playAgainstBots(3);
-    await("the first miss", [] { return !seat(0)->isTimeRunning(); });
-    EXPECT_EQ(callOut(), localised("messages.missed_turn"));
-    await(
-        "the kick-out", [this] { return leaveRequests > 0; }, 120'000);
-    saveScreen("table-kicked-out");
+    // Without a button, the notice is closed by another hand.
+    for (const char* button : {"ok_btn", "x_btn", ""}) {
+        SCOPED_TRACE(button);
+        leaveRequests = 0;
+        playAgainstBots(3);
+        await("the first miss", [] { return !seat(0)->isTimeRunning(); });
+        EXPECT_EQ(callOut(), localised("messages.missed_turn"));
+        await(
+            "the kick-out", [this] { return leaveRequests > 0; }, 120'000);
+        // The server lets the player go at once, and the notice still waits until the player has read it.
+        advance(10'000);
+        ASSERT_TRUE(findShown<GeneralPopup>());
+        EXPECT_EQ(findShown<GeneralPopup>()->kind(), GeneralPopup::NOTICE);
+        EXPECT_FALSE(isInLobby());
+        EXPECT_FALSE(server.tables().tableOf(GUEST_ID));
+        saveScreen("table-kicked-out");
 
-    tapNamed("x_btn");
-    EXPECT_EQ(leaveRequests, 1);
-    expectPeaceInTheLobby();
+        server.forgetReceived();
+        if (*button) {
+            tapNamed(button);
+        } else {
+            PopupController::getInstance()->closeAllPopups();
+            settle();
+        }
+        EXPECT_EQ(server.receivedCommands(), QStringList());
+        EXPECT_EQ(leaveRequests, 1);
+        expectPeaceInTheLobby();
+    }
 }
 
 TEST_F(Leaving, AQuitThatCrossesADismissalStillLeadsToTheLobby)
@@ -231,6 +256,20 @@ TEST_F(Leaving, AWatcherIsToldWhenTheTableBreaksUp)
     expectPeaceInTheLobby();
 }
 
+TEST_F(Leaving, AWatcherWhoseGameIsOverIsToldSo)
+{
+    startToLobby();
+    enterTable({.size = 3, .kind = RoomKind::PickSeat, .seatedBots = 2, .isRunning = true});
+    watchScreen();
+    server.push("GameOverForPlayer", {{"FacebookID", GUEST_ID}, {"SeatNo", -1}});
+    awaitMessage(GeneralPopup::NOTICE);
+    hearMyQuit();
+    EXPECT_TRUE(findShown<GeneralPopup>());
+    tapNamed("ok_btn");
+    EXPECT_EQ(leaveRequests, 1);
+    expectPeaceInTheLobby();
+}
+
 TEST_F(Leaving, AnOpponentWhoQuitsDuringTheCountDownLeavesThePlayerSeated)
 {
     startToLobby();
@@ -255,6 +294,8 @@ TEST_F(Leaving, AnOpponentWhoIsCutOffDuringTheCountDownEndsTheVisit)
 
     asha.disconnect();
     EXPECT_TRUE(shows(localised("messages.e_REDIRECT_TO_LOBBY")));
+    hearMyQuit();
+    EXPECT_TRUE(shows(localised("messages.e_REDIRECT_TO_LOBBY")));
     tapNamed("x_btn");
     EXPECT_EQ(leaveRequests, 1);
     expectPeaceInTheLobby();
@@ -273,7 +314,8 @@ TEST_F(Leaving, TheLastPlayerWinsByDefault)
     awaitMessage(GeneralPopup::BACK_TO_LOBBY);
     EXPECT_EQ(PopupController::getInstance()->activePopups().size(), 1);
     saveScreen("table-default-win");
-    advance(5000);
+    hearMyQuit();
+    EXPECT_EQ(PopupController::getInstance()->activePopups().size(), 1);
     tapNamed("ok_btn");
     EXPECT_EQ(leaveRequests, 1);
     EXPECT_EQ(Global::player()->Chips(), chips + 250);

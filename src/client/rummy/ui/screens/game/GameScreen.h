@@ -201,6 +201,10 @@ private:
     void toLobby();
     void redirectToLobby();
     void showKickOut(const QString& key);
+    /// Tells the player why they have to leave, with buttons that lead to the lobby.
+    void openExitNotice(const Ref<Popup>& notice, bool immediate = true);
+    /// While one is open, the server's letting go of the player waits for the player to read it.
+    bool isExitNoticeOpen() const;
     void seeOff(int seat);
     void freeAllSeats();
     /// Shows a popup that must not outlast the screen.
@@ -225,6 +229,8 @@ private:
     bool _isGameInProgressForMe = false;
     /// The room is being left already.
     bool _isforcedToLeave = false;
+    /// The server has let go of the player while a notice of why was still to be read.
+    bool _isLetGo = false;
     std::optional<ScorecardData> _scorecardData;
 
     Ref<Button> _back2Lobby;
@@ -239,6 +245,7 @@ private:
     Ref<DemoMegsBox> _demoMeg;
     WeakRef<GeneralPopup> _goToLobbyPopup;
     std::vector<WeakRef<Popup>> _popups;
+    std::vector<WeakRef<Popup>> _exitNotices;
 
     Timer _calltime;
     bool _isShowingInBottomCenter = true;

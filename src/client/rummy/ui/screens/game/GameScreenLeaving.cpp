@@ -96,8 +96,9 @@ void GameScreen::declareDefaultWinner(int seat)
     if (seat == _mySeatNum) {
         closeLeaveConfirmation();
         leaveRoom();
-        open(makeMessage(GeneralPopup::BACK_TO_LOBBY, "messages.e_DEFAULT_WIN", {this, &GameScreen::toLobby}, false),
-             false);
+        openExitNotice(
+            makeMessage(GeneralPopup::BACK_TO_LOBBY, "messages.e_DEFAULT_WIN", {this, &GameScreen::toLobby}, false),
+            false);
         MainSoundManager::getInstance()->playSound(MainSoundManager::WINNER, 1);
     }
 
@@ -114,7 +115,10 @@ void GameScreen::playerLeftGame(const QString& playerId, int seat)
 {
     if (isMe(playerId)) {
         leaveRoom();
-        toLobby();
+        // The notice leads to the lobby itself, once the player has read it.
+        _isLetGo = isExitNoticeOpen();
+        if (!_isLetGo)
+            toLobby();
         return;
     }
     if (!hasSeat(seat))
@@ -185,6 +189,7 @@ void GameScreen::leaveRoom()
 
 void GameScreen::toLobby()
 {
+    _isLetGo = false;
     MainSoundManager::getInstance()->stopSound(MainSoundManager::TIMELOOP);
     _isGameInProgressForMe = false;
     _isPlayerHasTakenSeat = false;
@@ -204,14 +209,33 @@ void GameScreen::toLobby()
 void GameScreen::redirectToLobby()
 {
     leaveRoom();
-    open(makeMessage(GeneralPopup::BACK_TO_LOBBY, "messages.e_REDIRECT_TO_LOBBY", {this, &GameScreen::toLobby}));
+    openExitNotice(
+        makeMessage(GeneralPopup::BACK_TO_LOBBY, "messages.e_REDIRECT_TO_LOBBY", {this, &GameScreen::toLobby}));
 }
 
 void GameScreen::showKickOut(const QString& key)
 {
     const auto popup = make<GeneralPopup>();
     popup->playerKickOut(GeneralPopup::NOTICE, localised(key), {this, &GameScreen::toLobby});
-    open(popup);
+    openExitNotice(popup);
+}
+
+void GameScreen::openExitNotice(const Ref<Popup>& notice, bool immediate)
+{
+    std::erase(_exitNotices, nullptr);
+    _exitNotices.emplace_back(notice);
+    // A notice that goes without a tap, or by another's hand, still leaves nobody at a table that has let them go.
+    notice->addEventListener(Popup::CLOSE, this, [this] {
+        if (_isLetGo && !isExitNoticeOpen())
+            toLobby();
+    });
+    open(notice, immediate);
+}
+
+bool GameScreen::isExitNoticeOpen() const
+{
+    return std::ranges::any_of(
+        _exitNotices, [](const WeakRef<Popup>& notice) { return notice && notice->status() < Popup::STATUS_CLOSING; });
 }
 
 void GameScreen::seeOff(int seat)
