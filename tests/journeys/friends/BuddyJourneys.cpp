@@ -86,6 +86,27 @@ TEST_F(Buddies, TheLobbyTellsOfARefusedAndOfAnExpiredRequest)
     EXPECT_THAT(web.analyticsEvents(), testing::IsSupersetOf({"AddAsBuddyRefused", "AddAsBuddyExpired"}));
 }
 
+TEST_F(Buddies, AnAcquaintanceWhoAcceptsTheListsRequestIsABuddyOnBothSides)
+{
+    ScriptedPlayer& meera = acquaintance("Meera");
+    openFriends();
+    tapInRow("Meera", "addBuddy_btn");
+    EXPECT_EQ(meera.eventCount(room::InvitationEvent::INVITATION), 1);
+    meera.reply(InvitationReply::Accept, {{"Name", "Meera"}, {"IsAutoRefused", false}, {"InviteType", ""}});
+
+    EXPECT_TRUE(shows("Meera is now your buddy."));
+    EXPECT_TRUE(buddies().areBuddies(GUEST_ID, meera.id()));
+    const auto added = meera.events<room::BuddyEvent>(room::BuddyEvent::BUDDY_ADD);
+    ASSERT_FALSE(added.empty());
+    EXPECT_EQ(added.back()->buddy->name, GUEST_ID);
+    EXPECT_FALSE(added.back()->buddy->isTemporary);
+    confirm(GeneralPopup::NOTICE);
+    awaitNoInvitation();
+    tapNamed("closebtn");
+    openFriends();
+    EXPECT_THAT(rows(), ElementsAre("Meera: playNow_btn"));
+}
+
 TEST_F(Buddies, AToastAnswersOnceHoldsNoPopupBackAndEndsOnce)
 {
     ScriptedPlayer& meera = stranger("Meera");
