@@ -11,6 +11,17 @@ namespace kardelo {
 
 namespace {
 
+/// A response after which the client waits for the server's next one, and that one.
+struct FollowUp {
+    const char* response;
+    const char* next;
+};
+
+constexpr FollowUp FOLLOW_UPS[] = {
+    // The player is dealt in and may not leave until play starts.
+    {"Ready", "GetSetGo"},
+};
+
 void sitDown(FaultJourney& journey, int firstSeat, BotStyle bots = BotStyle::NeverWins)
 {
     DealPlan deal = FaultJourney::winningDeal();
@@ -102,6 +113,36 @@ bool FaultJourney::tapAWayOut()
     return screen() && tryTap(screen()->back2Lobby());
 }
 
+void FaultJourney::pushResponse(const QString& command, const room::TypedObject& keys)
+{
+    server.push(command, keys);
+    const auto forgive = [this](const QString& owed) {
+        std::erase_if(_owed, [&](const Debt& debt) { return debt.command == owed; });
+    };
+    forgive(command);
+    for (const FollowUp& followUp : FOLLOW_UPS) {
+        if (command == followUp.response && screen()) {
+            forgive(followUp.next);
+            _owed.push_back({followUp.next, screen()});
+        }
+    }
+}
+
+void FaultJourney::sendWhatIsOwed()
+{
+    bool hasSent = false;
+    for (const Debt& debt : std::exchange(_owed, {})) {
+        if (debt.table && debt.table == screen()) {
+            trace(debt.command + " (owed)");
+            server.push(debt.command);
+            count("owed responses sent");
+            hasSent = true;
+        }
+    }
+    if (hasSent)
+        settle();
+}
+
 void FaultJourney::findWayOut()
 {
     constexpr int MOST_STEPS = 300;
@@ -115,6 +156,7 @@ void FaultJourney::findWayOut()
                reachablePoint(findShown("btnPlay"));
     };
 
+    sendWhatIsOwed();
     release({0, 0});
     for (int step = 0; step < MOST_STEPS; ++step) {
         if (showsNotice())

@@ -31,8 +31,11 @@ public:
     bool tryTap(const QString& name);
     /// Opens and closes the lobby's popups, which show what the server has sent.
     void lookAroundTheLobby();
-    /// Closes what is open and leaves any table, as a player would, until the lobby is free or the notice is up.
-    /// Throws when there is no way out.
+    /// Sends a response as the server would, in turn or out of it. After some, the client rightly waits for the
+    /// server's next one, which the test then owes it.
+    void pushResponse(const QString& command, const room::TypedObject& keys);
+    /// First sends what the test owes the table, then closes what is open and leaves any table, as a player would,
+    /// until the lobby is free or the notice is up. Throws when there is no way out.
     void findWayOut();
     /// Ends the client, whatever it has logged and whichever texts it has missed.
     void abandon();
@@ -56,7 +59,15 @@ public:
 private:
     bool tryTap(const Ref<DisplayObject>& object);
     bool tapAWayOut();
+    void sendWhatIsOwed();
 
+    /// A response that the server owes the table it was owed to, and no other.
+    struct Debt {
+        QString command;
+        WeakRef<GameScreen> table;
+    };
+
+    std::vector<Debt> _owed;
     std::map<std::string, int> _figures;
 };
 
