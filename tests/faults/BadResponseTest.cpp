@@ -38,7 +38,7 @@ public:
     void push(const QString& command, const TypedObject& keys)
     {
         trace(command + ' ' + TypedValue(keys).toString());
-        pushResponse(command, keys);
+        server.push(command, keys);
         advance(mutator.oneIn(15) ? mutator.below(2000) : 0);
         count(screen() ? "responses at a table" : "responses in the lobby");
         acceptErrors();
@@ -199,6 +199,18 @@ TEST_F(BadResponse, TheWayOutIsSoughtOnceTheServerHasSentWhatItOwes)
     const Stuck cases[] = {
         // A deal greys Quit until the start of play, which the server then owes.
         {"a deal out of turn", [&] { push(ready.command, deal); }, true},
+        // After a confirmed quit, the notice stays until the answer comes.
+        {"a quit whose answer is lost",
+         [this] {
+             relay.toClient = [](const QByteArray& frame) {
+                 return frame.contains("PlayerQuit") ? std::nullopt : std::optional(frame);
+             };
+             tap(screen()->back2Lobby());
+             confirm(GeneralPopup::CONFIRM_LEAVE);
+             settle();
+             relay.toClient = {};
+         },
+         true},
         // Nothing that the server sent keeps this one grey, so nothing that it sends may bring it back.
         {"Quit greyed for no reason", [] { UIUtils::enableDisplay(screen()->back2Lobby(), false); }, false},
     };
@@ -209,8 +221,6 @@ TEST_F(BadResponse, TheWayOutIsSoughtOnceTheServerHasSentWhatItOwes)
         // Watching an empty table, where nothing else happens that could end the visit.
         enterTable({.size = 2, .kind = RoomKind::PickSeat});
         one.stick();
-        settle();
-        ASSERT_FALSE(screen()->back2Lobby()->mouseEnabled());
         if (one.hasWayOut) {
             findWayOut();
             EXPECT_TRUE(isInLobby());

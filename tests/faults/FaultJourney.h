@@ -31,11 +31,9 @@ public:
     bool tryTap(const QString& name);
     /// Opens and closes the lobby's popups, which show what the server has sent.
     void lookAroundTheLobby();
-    /// Sends a response as the server would, in turn or out of it. After some, the client rightly waits for the
-    /// server's next one, which the test then owes it.
-    void pushResponse(const QString& command, const room::TypedObject& keys);
-    /// First sends what the test owes the table, then closes what is open and leaves any table, as a player would,
-    /// until the lobby is free or the notice is up. Throws when there is no way out.
+    /// Closes what is open and leaves any table, as a player would, until the lobby is free or the notice is up.
+    /// Throws when there is no way out. Before it judges a table, it sends what the server owes there and has not
+    /// sent, or what the relay has lost: after some messages, the client rightly waits for the next one.
     void findWayOut();
     /// Ends the client, whatever it has logged and whichever texts it has missed.
     void abandon();
@@ -59,15 +57,24 @@ public:
 private:
     bool tryTap(const Ref<DisplayObject>& object);
     bool tapAWayOut();
-    void sendWhatIsOwed();
+    bool lookForWayOut();
 
-    /// A response that the server owes the table it was owed to, and no other.
+    void hearClient(const QByteArray& frame);
+    void hearServer(const QByteArray& frame);
+    void owe(const QString& command, const room::TypedObject& keys);
+    /// Tells whether it sent anything.
+    bool sendWhatIsOwed();
+
+    /// A response that the server owes the table that was shown, and no other.
     struct Debt {
         QString command;
+        room::TypedObject keys;
         WeakRef<GameScreen> table;
     };
 
     std::vector<Debt> _owed;
+    /// As the client logged in.
+    QString _playerId;
     std::map<std::string, int> _figures;
 };
 
