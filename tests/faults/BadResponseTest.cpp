@@ -1,4 +1,5 @@
 #include "client/common/controllers/PopupController.h"
+#include "client/common/utils/UIUtils.h"
 #include "client/link/ResponseCases.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
 #include "client/rummy/ui/popups/RedirectToLobbyPopup.h"
@@ -183,6 +184,51 @@ TEST_F(BadResponse, AnAnswerThatIsLateIsAwaitedUntilItComesOrTheLinkIsLost)
     EXPECT_TRUE(findShown<RedirectToLobbyPopup>());
     advance(LONGEST_SILENCE - LATENESS);
     EXPECT_TRUE(showsNotice());
+}
+
+TEST_F(BadResponse, TheWayOutIsSoughtOnceTheServerHasSentWhatItOwes)
+{
+    const ResponseCase& ready = *std::ranges::find(responseCases(), "Ready", &ResponseCase::command);
+    // The other seat of the two begins.
+    const TypedObject deal = TypedObject(ready.keys).put("WhoseTurn", 1);
+    struct Stuck {
+        const char* name;
+        std::function<void()> stick;
+        bool hasWayOut;
+    };
+    const Stuck cases[] = {
+        // A deal greys Quit until the start of play, which the server then owes.
+        {"a deal out of turn", [&] { push(ready.command, deal); }, true},
+        // After a confirmed quit, the notice stays until the answer comes.
+        {"a quit whose answer is lost",
+         [this] {
+             relay.toClient = [](const QByteArray& frame) {
+                 return frame.contains("PlayerQuit") ? std::nullopt : std::optional(frame);
+             };
+             tap(screen()->back2Lobby());
+             confirm(GeneralPopup::CONFIRM_LEAVE);
+             settle();
+             relay.toClient = {};
+         },
+         true},
+        // Nothing that the server sent keeps this one grey, so nothing that it sends may bring it back.
+        {"Quit greyed for no reason", [] { UIUtils::enableDisplay(screen()->back2Lobby(), false); }, false},
+    };
+
+    startToLobby();
+    for (const Stuck& one : cases) {
+        SCOPED_TRACE(one.name);
+        // Watching an empty table, where nothing else happens that could end the visit.
+        enterTable({.size = 2, .kind = RoomKind::PickSeat});
+        one.stick();
+        if (one.hasWayOut) {
+            findWayOut();
+            EXPECT_TRUE(isInLobby());
+        } else {
+            EXPECT_THAT([this] { findWayOut(); },
+                        testing::ThrowsMessage<Error>(testing::HasSubstr("There is no way out")));
+        }
+    }
 }
 
 TEST_F(BadResponse, ABurstAtAnyStageLeavesAWayBackToAGameThatWorks)

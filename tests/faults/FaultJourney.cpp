@@ -4,12 +4,31 @@
 #include "client/rummy/controllers/RummyGameController.h"
 #include "client/rummy/ui/popups/ConnectionLostPopup.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
+#include "runtime/room/Frame.h"
+#include "runtime/room/Operations.h"
 
 #include <QRegularExpression>
 
 namespace kardelo {
 
 namespace {
+
+/// Empty where the key is missing or holds no text.
+QString textAt(const room::TypedObject& object, const QString& key)
+{
+    const room::TypedValue* value = object.find(key);
+    return value && value->kind() == room::TypedValue::Kind::Text ? value->asText() : QString();
+}
+
+/// Empty for a frame that cannot be read.
+room::TypedObject messageOf(const QByteArray& frame)
+{
+    try {
+        return room::frame::decode(frame);
+    } catch (const Error&) {
+        return {};
+    }
+}
 
 void sitDown(FaultJourney& journey, int firstSeat, BotStyle bots = BotStyle::NeverWins)
 {
@@ -59,6 +78,8 @@ std::vector<Situation> Situation::all()
 FaultJourney::FaultJourney()
 {
     server.web().setRoomServer(relay.port(), server::RoomService::ZONE);
+    relay.onClientSent = [this](const QByteArray& frame) { hearClient(frame); };
+    relay.onClientGot = [this](const QByteArray& frame) { hearServer(frame); };
 }
 
 FaultJourney::~FaultJourney()
@@ -102,7 +123,72 @@ bool FaultJourney::tapAWayOut()
     return screen() && tryTap(screen()->back2Lobby());
 }
 
+void FaultJourney::hearClient(const QByteArray& frame)
+{
+    const room::TypedObject message = messageOf(frame);
+    const QString operation = textAt(message, "op");
+    if (operation == room::operation::LOGIN)
+        _playerId = textAt(message, "name");
+    // After a confirmed quit, the player stays at the table until the server lets go.
+    if (operation == room::operation::EXTENSION && textAt(message, "command") == "gm.tolobby" && screen())
+        owe("PlayerQuit", {{"ExternalID", _playerId}, {"SeatNo", screen()->mySeatNum()}});
+}
+
+void FaultJourney::hearServer(const QByteArray& frame)
+{
+    const room::TypedObject message = messageOf(frame);
+    if (textAt(message, "op") != room::operation::EXTENSION)
+        return;
+    const QString command = textAt(message, "command");
+    const room::TypedValue* keys = message.find("parameters");
+    const QString player =
+        keys && keys->kind() == room::TypedValue::Kind::Object ? textAt(keys->asObject(), "ExternalID") : QString();
+    std::erase_if(_owed, [&](const Debt& debt) {
+        const QString owedTo = textAt(debt.keys, "ExternalID");
+        return debt.command == command && (owedTo.isEmpty() || owedTo == player);
+    });
+    // Dealt in, the player may not leave until play starts.
+    if (command == "Ready" && screen())
+        owe("GetSetGo", {});
+}
+
+void FaultJourney::owe(const QString& command, const room::TypedObject& keys)
+{
+    std::erase_if(_owed, [&](const Debt& debt) { return debt.command == command; });
+    _owed.push_back({command, keys, screen()});
+}
+
+bool FaultJourney::sendWhatIsOwed()
+{
+    // What the server has sent by now may settle a debt.
+    settle();
+    bool hasSent = false;
+    for (const Debt& debt : std::exchange(_owed, {})) {
+        if (debt.table && debt.table == screen()) {
+            trace(debt.command + " (owed) " + room::TypedValue(debt.keys).toString());
+            const room::TypedObject message{
+                {"op", room::operation::EXTENSION}, {"command", debt.command}, {"parameters", debt.keys}};
+            relay.sendToClient(room::frame::encode(message));
+            count("owed responses sent");
+            hasSent = true;
+        }
+    }
+    if (hasSent)
+        settle();
+    return hasSent;
+}
+
 void FaultJourney::findWayOut()
+{
+    sendWhatIsOwed();
+    // Leaving can leave the server owing an answer too. Once the search has run its course, it has had its time.
+    if (lookForWayOut() || (sendWhatIsOwed() && lookForWayOut()))
+        return;
+    StageTest::saveScreen("dead-end");
+    throw Error("There is no way out of: " + visibleTexts().join(" | ").left(1000));
+}
+
+bool FaultJourney::lookForWayOut()
 {
     constexpr int MOST_STEPS = 300;
     // Most popups close at once. One that fades out needs the clock.
@@ -118,17 +204,16 @@ void FaultJourney::findWayOut()
     release({0, 0});
     for (int step = 0; step < MOST_STEPS; ++step) {
         if (showsNotice())
-            return;
+            return true;
         const bool wasFree = isLobbyFree();
         if (wasFree)
             advance(LATEST_POPUP);
         else if (!tapAWayOut() || step >= HASTY_STEPS)
             advance(PAUSE);
         if (wasFree && isLobbyFree())
-            return;
+            return true;
     }
-    StageTest::saveScreen("dead-end");
-    throw Error("There is no way out of: " + visibleTexts().join(" | ").left(1000));
+    return false;
 }
 
 void FaultJourney::lookAroundTheLobby()

@@ -32,7 +32,8 @@ public:
     /// Opens and closes the lobby's popups, which show what the server has sent.
     void lookAroundTheLobby();
     /// Closes what is open and leaves any table, as a player would, until the lobby is free or the notice is up.
-    /// Throws when there is no way out.
+    /// Throws when there is no way out. Before it judges a table, it sends what the server owes there and has not
+    /// sent, or what the relay has lost: after some messages, the client rightly waits for the next one.
     void findWayOut();
     /// Ends the client, whatever it has logged and whichever texts it has missed.
     void abandon();
@@ -56,7 +57,24 @@ public:
 private:
     bool tryTap(const Ref<DisplayObject>& object);
     bool tapAWayOut();
+    bool lookForWayOut();
 
+    void hearClient(const QByteArray& frame);
+    void hearServer(const QByteArray& frame);
+    void owe(const QString& command, const room::TypedObject& keys);
+    /// Tells whether it sent anything.
+    bool sendWhatIsOwed();
+
+    /// A response that the server owes the table that was shown, and no other.
+    struct Debt {
+        QString command;
+        room::TypedObject keys;
+        WeakRef<GameScreen> table;
+    };
+
+    std::vector<Debt> _owed;
+    /// As the client logged in.
+    QString _playerId;
     std::map<std::string, int> _figures;
 };
 

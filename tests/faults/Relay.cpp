@@ -34,6 +34,8 @@ void Relay::accept(QWebSocket* client)
     }
 
     QObject::connect(_client.get(), &QWebSocket::binaryMessageReceived, [this](const QByteArray& frame) {
+        if (onClientSent)
+            onClientSent(frame);
         if (_server->state() == QAbstractSocket::ConnectedState)
             pass(frame, toServer, _server);
         else
@@ -52,8 +54,11 @@ void Relay::accept(QWebSocket* client)
 void Relay::pass(const QByteArray& frame, const Filter& filter, const Socket& receiver)
 {
     const std::optional<QByteArray> passed = filter ? filter(frame) : frame;
-    if (passed && receiver && !_isSilent)
-        receiver->sendBinaryMessage(*passed);
+    if (!passed || !receiver || _isSilent)
+        return;
+    receiver->sendBinaryMessage(*passed);
+    if (&receiver == &_client && onClientGot)
+        onClientGot(*passed);
 }
 
 void Relay::passOnEnd()

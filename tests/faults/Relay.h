@@ -26,6 +26,10 @@ public:
 
     Filter toServer;
     Filter toClient;
+    /// Hears each frame as the client sent it, before `toServer`.
+    std::function<void(const QByteArray&)> onClientSent;
+    /// Hears each frame as the client got it, after `toClient`.
+    std::function<void(const QByteArray&)> onClientGot;
 
 private:
     struct DeleteLater {
