@@ -3,7 +3,9 @@
 #include "client/rummy/events/RummyEvent.h"
 #include "client/rummy/ui/popups/GeneralPopup.h"
 #include "client/rummy/ui/popups/RedirectToLobbyPopup.h"
+#include "client/rummy/ui/popups/giftachievements/PlayerGiftAchievementsPopup.h"
 #include "client/rummy/ui/popups/scorecard/ScorecardPopup.h"
+#include "client/rummy/ui/screens/game/PlayerSeatContextMenu.h"
 #include "client/rummy/ui/screens/game/boxes/CountDownScreen.h"
 #include "journeys/table/TableJourney.h"
 #include "runtime/room/Room.h"
@@ -142,6 +144,28 @@ TEST_F(Leaving, ThreeMissedTurnsEndInAKickOut)
         EXPECT_EQ(leaveRequests, 1);
         expectPeaceInTheLobby();
     }
+}
+
+TEST_F(Leaving, AKickOutOverAnOpenProfileIsExplainedToo)
+{
+    startToLobby();
+    playAgainstBots(3);
+    tap(seat(1)->display()->child("imgHolder"));
+    ASSERT_TRUE(findShown<PlayerSeatContextMenu>());
+    tap(findShown<PlayerSeatContextMenu>()->display()->child("btn1"));
+    ASSERT_TRUE(findShown<PlayerGiftAchievementsPopup>());
+
+    await(
+        "the kick-out", [this] { return leaveRequests > 0; }, 120'000);
+    advance(10'000);
+    EXPECT_FALSE(isInLobby());
+    // The notice stands above the profile.
+    const auto popups = PopupController::getInstance()->activePopups();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back(), findShown<GeneralPopup>());
+    tapNamed("ok_btn");
+    EXPECT_EQ(leaveRequests, 1);
+    expectPeaceInTheLobby();
 }
 
 TEST_F(Leaving, AQuitThatCrossesADismissalStillLeadsToTheLobby)
